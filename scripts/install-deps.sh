@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing vusko2 need.
+# Idempotent: when every package is already installed it asks apt nothing.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake g++ make pkgconf
+  # Qt 6 widgets, SVG rendering, Russian translations of Qt's own texts
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  # fonts the window substitutes for its Windows faces
+  fonts-liberation fonts-liberation2 fonts-dejavu-core
+  # tests, benchmarks, fuzzing
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # headless window tests and screenshots
+  xvfb xauth x11-apps imagemagick
+  # desktop integration checks and packaging
+  desktop-file-utils appstream dpkg-dev file
+)
+
+missing=()
+for pkg in "${PACKAGES[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  if [[ "$status" != "install ok installed" ]]; then
+    missing+=("$pkg")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then
+  SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calc_state.h"
+#include "calc_view.h"
+
+// One calculation run: shows the results panel, writes the report for the current
+// selection and inputs into `view`, and leaves its values in `state`.
+// Throws CalcError where a field is not a number or the arithmetic faults; the lines
+// already added stay in the report. `decimalSeparator` goes into every number text.
+void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                    CalcState& state, const std::string& decimalSeparator = ",");
