@@ -1,0 +1,3 @@
+#include "translations.h"
+
+void InstallQtTranslations(QCoreApplication&) {}
