@@ -1,8 +1,34 @@
 #include "run_calculation.h"
 
-void RunCalculation(CalcView& view, std::uint8_t, std::uint8_t, CalcState&, const std::string&) {
+#include "stages.h"
+
+namespace {
+
+// Missing or unusable input: two red lines, then straight on to the wire lengths.
+void ErrorBlock(CalcView& view) {
+  view.SetReportColor(ReportColor::Red);
+  view.AddLine("Введены не все данные");
+  view.AddLine("Или данные введены не корректно");
+}
+
+}  // namespace
+
+void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                    CalcState& state, const std::string& decimalSeparator) {
+  const RunContext run{view, coreKind, converterMode, state, decimalSeparator};
   view.ShowResults();
   view.ClearReport();
   view.SetReportColor(ReportColor::Navy);
   view.AddLine("Режим работы преобразователя: " + view.CaptionText(16));
+
+  ReadCommonInputs(run);
+  const bool inputsGiven =
+      !(state.PrimaryVoltage == 0 || state.SecondaryVoltage == 0 || state.PrimaryTurns == 0);
+  if (inputsGiven && CoreGeometry(run) == StageEnd::Next && TimingAndTurns(run) == StageEnd::Next) {
+    WireSizing(run);
+    if (converterMode == 3) FlybackGap(run);
+  } else {
+    ErrorBlock(view);
+  }
+  WireLength(run);
 }

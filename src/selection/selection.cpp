@@ -17,9 +17,8 @@ std::uint8_t StepConverterMode(std::uint8_t converterMode) {
 std::optional<CoreView> CoreViewFor(std::uint8_t coreKind) {
   switch (coreKind) {
     case kCoreRing:
-      return CoreView{CorePicture::Ring,
-                      {"D1 внеш Д.", "D2 внутр Д.", "H Высота ", std::nullopt},
-                      false};
+      return CoreView{
+          CorePicture::Ring, {"D1 внеш Д.", "D2 внутр Д.", "H Высота ", std::nullopt}, false};
     case kCoreE:
     case kCoreU:
       return CoreView{coreKind == kCoreE ? CorePicture::ECore : CorePicture::UCore,
@@ -32,26 +31,42 @@ std::optional<CoreView> CoreViewFor(std::uint8_t coreKind) {
 
 std::optional<Schematic> SchematicFor(std::uint8_t converterMode) {
   switch (converterMode) {
-    case kModeSingleEnded: return Schematic::Mode1;
-    case kModeSingleSingle: return Schematic::Mode21;
-    case kModeSingleTapped: return Schematic::Mode22;
-    case kModeTappedSingle: return Schematic::Mode23;
-    case kModeTappedTapped: return Schematic::Mode24;
-    case kModeFlyback: return Schematic::Mode3;
-    default: return std::nullopt;
+    case kModeSingleEnded:
+      return Schematic::Mode1;
+    case kModeSingleSingle:
+      return Schematic::Mode21;
+    case kModeSingleTapped:
+      return Schematic::Mode22;
+    case kModeTappedSingle:
+      return Schematic::Mode23;
+    case kModeTappedTapped:
+      return Schematic::Mode24;
+    case kModeFlyback:
+      return Schematic::Mode3;
+    default:
+      return std::nullopt;
   }
 }
 
 std::string ModeName(std::uint8_t converterMode) {
   switch (converterMode) {
-    case kModeSingleEnded: return "прямоход. однотактный";
-    case kModeSingleSingle: return "1 обмотка выход- 1 обмотка";
-    case kModeSingleTapped: return "1 обмотка выход-  средняя точка";
-    case kModeTappedSingle: return "Средняя точка выход - 1 обмотка";
-    case kModeTappedTapped: return "Средн. точка выход- сред. точка";
-    case kModeFlyback: return "Обратноходовой";
-    default: return "не введен";
+    case kModeSingleEnded:
+      return "прямоход. однотактный";
+    case kModeSingleSingle:
+      return "1 обмотка выход- 1 обмотка";
+    case kModeSingleTapped:
+      return "1 обмотка выход-  средняя точка";
+    case kModeTappedSingle:
+      return "Средняя точка выход - 1 обмотка";
+    case kModeTappedTapped:
+      return "Средн. точка выход- сред. точка";
+    case kModeFlyback:
+      return "Обратноходовой";
+    default:
+      return "не введен";
   }
 }
 
-bool ShowsSpikeVoltage(std::uint8_t converterMode) { return converterMode == kModeFlyback; }
+bool ShowsSpikeVoltage(std::uint8_t converterMode) {
+  return converterMode == kModeFlyback;
+}

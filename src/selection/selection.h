@@ -15,10 +15,10 @@ inline constexpr std::uint8_t kCoreU = 3;
 
 // Converter modes as the menu sets them.
 inline constexpr std::uint8_t kModeSingleEnded = 1;
-inline constexpr std::uint8_t kModeSingleSingle = 21;   // single primary, single secondary
-inline constexpr std::uint8_t kModeSingleTapped = 22;   // single primary, centre-tapped secondary
-inline constexpr std::uint8_t kModeTappedSingle = 23;   // centre-tapped primary, single secondary
-inline constexpr std::uint8_t kModeTappedTapped = 24;   // both centre-tapped
+inline constexpr std::uint8_t kModeSingleSingle = 21;  // single primary, single secondary
+inline constexpr std::uint8_t kModeSingleTapped = 22;  // single primary, centre-tapped secondary
+inline constexpr std::uint8_t kModeTappedSingle = 23;  // centre-tapped primary, single secondary
+inline constexpr std::uint8_t kModeTappedTapped = 24;  // both centre-tapped
 inline constexpr std::uint8_t kModeFlyback = 3;
 
 // Click on a core picture: 1 -> 2 -> 3 -> 1; any other value grows by one (8-bit).

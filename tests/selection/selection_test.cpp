@@ -5,19 +5,24 @@
 #include <vector>
 
 TEST(StepCoreKind, CyclesThroughTheThreeShapesAndStepsOtherValuesByOne) {
-  struct Case { int from, to; };
-  const std::vector<Case> cases = {{1, 2}, {2, 3}, {3, 1}, {0, 1}, {4, 5}, {7, 8}, {254, 255}, {255, 0}};
+  struct Case {
+    int from, to;
+  };
+  const std::vector<Case> cases = {{1, 2}, {2, 3}, {3, 1},     {0, 1},
+                                   {4, 5}, {7, 8}, {254, 255}, {255, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(StepCoreKind(static_cast<std::uint8_t>(c.from)), c.to) << "from " << c.from;
   }
 }
 
 TEST(StepConverterMode, CyclesInMenuOrderAndStepsOtherValuesByTheSameRules) {
-  struct Case { int from, to; };
-  const std::vector<Case> cases = {
-      {1, 21},  {21, 22}, {22, 23}, {23, 24}, {24, 3},   {3, 1},  // the cycle of the menu
-      {0, 1},   {2, 3},   {4, 5},   {5, 6},   {19, 20},  {20, 21},
-      {25, 26}, {29, 30}, {254, 255}, {255, 0}};
+  struct Case {
+    int from, to;
+  };
+  const std::vector<Case> cases = {{1, 21},  {21, 22}, {22, 23}, {23, 24},   {24, 3},
+                                   {3, 1},  // the cycle of the menu
+                                   {0, 1},   {2, 3},   {4, 5},   {5, 6},     {19, 20},
+                                   {20, 21}, {25, 26}, {29, 30}, {254, 255}, {255, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(StepConverterMode(static_cast<std::uint8_t>(c.from)), c.to) << "from " << c.from;
   }
@@ -69,7 +74,8 @@ TEST(CoreViewFor, EAndUShareTheFourCaptions) {
     EXPECT_EQ(view->captions[3], "L2 Толщина");
     EXPECT_TRUE(view->showFourthDimension);
   }
-  for (int kind : {0, 4, 7, 255}) EXPECT_FALSE(CoreViewFor(static_cast<std::uint8_t>(kind))) << kind;
+  for (int kind : {0, 4, 7, 255})
+    EXPECT_FALSE(CoreViewFor(static_cast<std::uint8_t>(kind))) << kind;
 }
 
 TEST(ShowsSpikeVoltage, OnlyForTheFlyback) {

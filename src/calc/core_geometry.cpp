@@ -1,0 +1,74 @@
+#include "parse_number.h"
+#include "stages.h"
+
+namespace {
+
+using namespace constants;
+
+// A dimension typed in millimetres, in centimetres.
+double DimensionCm(const RunContext& run, int field) {
+  return Store(Ext(ParseNumber(run.view.FieldText(field))) * kTenth);
+}
+
+// The caption beside a dimension field, "=", the text as typed, and the unit.
+void EchoLine(const RunContext& run, int field, const char* unit) {
+  run.Line(run.view.CaptionText(field) + "=" + run.view.FieldText(field) + unit);
+}
+
+bool AnyEmpty(const RunContext& run, int lastField) {
+  for (int field = 1; field <= lastField; ++field) {
+    if (run.view.FieldText(field).empty()) return true;
+  }
+  return false;
+}
+
+void GeometryLines(const RunContext& run) {
+  const CalcState& s = run.state;
+  run.Line("Площадь сечения магнитопровода=" + run.Num(RoundTo(s.CoreArea, 1000, kThousandth)) +
+           " см");
+  run.Line("Длина магнитной линии=" + run.Num(RoundTo(s.PathLength, 1000, kThousandth)) + " см");
+  run.Line("Длина намотки=" + run.Num(RoundTo(s.WindingLength, 1000, kThousandth)) + " см");
+}
+
+StageEnd RingCore(const RunContext& run) {
+  CalcState& s = run.state;
+  run.Line("Магнитопровод: кольцо");
+  if (AnyEmpty(run, 3)) return StageEnd::ErrorBlock;
+  s.CoreDim1 = DimensionCm(run, 1);  // outer diameter
+  s.CoreDim2 = DimensionCm(run, 2);  // inner diameter
+  s.CoreDim3 = DimensionCm(run, 3);  // height
+  EchoLine(run, 1, " mм");
+  EchoLine(run, 2, " mм");
+  EchoLine(run, 3, " мм");
+  s.PathLength = Store((Ext(s.CoreDim1) + s.CoreDim2) / 2 * kPi);  // mean circumference
+  s.WindingLength = Store((Ext(s.CoreDim2) - kTenth) * kPi);       // the hole, less 1 mm
+  s.CoreArea = Store((Ext(s.CoreDim1) - s.CoreDim2) / 2 * s.CoreDim3);
+  GeometryLines(run);
+  return StageEnd::Next;
+}
+
+// E and U cores; any other core code takes this path too, with neither length formula.
+StageEnd LeggedCore(const RunContext& run) {
+  CalcState& s = run.state;
+  run.Line(run.coreKind == 2 ? "Магнитопровод: Ш образный" : "Магнитопровод: П образный");
+  if (AnyEmpty(run, 4)) return StageEnd::ErrorBlock;
+  s.CoreDim1 = DimensionCm(run, 1);  // height
+  s.CoreDim2 = DimensionCm(run, 2);  // overall length
+  s.CoreDim3 = DimensionCm(run, 3);  // width
+  s.CoreDim4 = DimensionCm(run, 4);  // thickness
+  for (int field = 1; field <= 4; ++field) EchoLine(run, field, " мм");
+  const Ext h1 = s.CoreDim1, h2 = s.CoreDim2, l1 = s.CoreDim3;
+  if (run.coreKind == 2) s.PathLength = Store(4 * h1 + h2 - 3 * l1);
+  if (run.coreKind == 3) s.PathLength = Store(4 * h1 + 2 * h2 - 4 * l1);
+  s.CoreArea = Store(l1 * s.CoreDim4);
+  if (run.coreKind == 2) s.WindingLength = Store(2 * h1 - l1 - Ext(0.5L));
+  if (run.coreKind == 3) s.WindingLength = Store(4 * h1 - 4 * l1 - Ext(0.5L));
+  GeometryLines(run);
+  return StageEnd::Next;
+}
+
+}  // namespace
+
+StageEnd CoreGeometry(const RunContext& run) {
+  return run.coreKind == 1 ? RingCore(run) : LeggedCore(run);
+}

@@ -1,0 +1,59 @@
+#include "extended.h"
+
+#include <cmath>
+
+#include "calc_error.h"
+
+namespace {
+
+// A result of + - * or / on finite operands: infinite only by overflow, NaN only by an
+// invalid operation.
+Ext Checked(long double result) {
+  if (std::isnan(result)) throw CalcError::InvalidOperation();
+  if (std::isinf(result)) throw CalcError::Overflow();
+  return Ext(result);
+}
+
+}  // namespace
+
+Ext operator+(Ext a, Ext b) {
+  return Checked(a.value_ + b.value_);
+}
+Ext operator-(Ext a, Ext b) {
+  return Checked(a.value_ - b.value_);
+}
+Ext operator*(Ext a, Ext b) {
+  return Checked(a.value_ * b.value_);
+}
+
+Ext operator/(Ext a, Ext b) {
+  if (b.value_ == 0) {
+    if (a.value_ == 0) throw CalcError::InvalidOperation();  // 0 / 0
+    throw CalcError::DivisionByZero();
+  }
+  return Checked(a.value_ / b.value_);
+}
+
+Ext SquareRootOfTwo() {
+  static const long double root = std::sqrt(2.0L);
+  return Ext(root);
+}
+
+Ext Sqrt(Ext x) {
+  if (x.value() < 0) throw CalcError::InvalidOperation();
+  return Ext(std::sqrt(x.value()));
+}
+
+Ext Round(Ext x) {
+  // nearbyint rounds in the current mode, which is always to nearest with ties to even.
+  const long double rounded = std::nearbyint(x.value());
+  constexpr long double kTwoTo63 = 9223372036854775808.0L;
+  if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63)) throw CalcError::InvalidOperation();
+  return Ext(rounded);
+}
+
+double Store(Ext x) {
+  const double stored = static_cast<double>(x.value());
+  if (std::isinf(stored)) throw CalcError::Overflow();
+  return stored;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+// Extended-precision arithmetic (64-bit significand, round to nearest, ties to even) that
+// traps like the arithmetic unit the calculation was designed for: division by zero,
+// invalid operations and overflow end the run with a CalcError at the first faulting
+// operation; underflow and inexact results pass silently.
+//
+// Every value is finite: a fault is raised before an infinity or a NaN can be produced.
+class Ext {
+ public:
+  constexpr Ext() = default;
+  constexpr Ext(long double value) : value_(value) {}
+  constexpr Ext(double value) : value_(value) {}
+  constexpr Ext(int value) : value_(value) {}
+
+  constexpr long double value() const { return value_; }
+
+  friend Ext operator+(Ext a, Ext b);
+  friend Ext operator-(Ext a, Ext b);
+  friend Ext operator*(Ext a, Ext b);
+  friend Ext operator/(Ext a, Ext b);
+
+  friend constexpr bool operator==(Ext a, Ext b) { return a.value_ == b.value_; }
+  friend constexpr bool operator<(Ext a, Ext b) { return a.value_ < b.value_; }
+  friend constexpr bool operator>(Ext a, Ext b) { return a.value_ > b.value_; }
+  friend constexpr bool operator<=(Ext a, Ext b) { return a.value_ <= b.value_; }
+  friend constexpr bool operator>=(Ext a, Ext b) { return a.value_ >= b.value_; }
+
+ private:
+  long double value_ = 0;
+};
+
+// The decimal constants of the calculation, each the nearest extended-precision value.
+namespace constants {
+inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
+inline constexpr long double kTenth = 0.1L;
+inline constexpr long double kThousandth = 0.001L;
+inline constexpr long double kHundredth = 0.01L;
+inline constexpr long double kHundredThousandth = 0.00001L;
+inline constexpr long double kMillionth = 0.000001L;
+inline constexpr long double kSpikeFactor = 0.965L;
+inline constexpr long double kUpperBoundFactor = 1.3L;
+inline constexpr long double kMagneticFactor = 0.26L;
+inline constexpr long double kTurnAllowance = 0.4L;
+inline constexpr long double kWindingDiameterFactor = 1.2L;
+inline constexpr long double kElevenNinths = 11.0L / 9.0L;
+inline constexpr long double kTwentyNinths = 20.0L / 9.0L;
+}  // namespace constants
+
+// The square root of 2 at extended precision.
+Ext SquareRootOfTwo();
+
+// Square root; a negative operand is an invalid operation.
+Ext Sqrt(Ext x);
+
+// The nearest whole number, ties to the even one, as a signed 64-bit integer used again
+// as a number; a value outside the 64-bit integer range is an invalid operation.
+Ext Round(Ext x);
+
+// Rounds to a 64-bit float, as when a value is stored into the calculation state;
+// a value beyond the 64-bit float range is an overflow.
+double Store(Ext x);

@@ -1,0 +1,58 @@
+#include "stages.h"
+
+namespace {
+
+using namespace constants;
+
+bool DoubleEnded(std::uint8_t mode) {
+  return mode > 10 && mode < 29;
+}
+
+}  // namespace
+
+StageEnd TimingAndTurns(const RunContext& run) {
+  CalcState& s = run.state;
+  const std::uint8_t mode = run.converterMode;
+
+  // Pulse in µs from the volt-seconds the core carries at the given induction swing.
+  s.PulseTime = Store(Ext(s.PrimaryTurns) * 100 * s.InductionSwing * s.CoreArea / s.PrimaryVoltage);
+  if (DoubleEnded(mode)) {
+    s.PulseTime = Store(Ext(s.PulseTime) * 2);
+    s.PauseTime = s.PulseTime;
+  }
+  if (mode == 3) {
+    if (!(s.SpikeVoltage > s.PrimaryVoltage)) {
+      run.Line("Напряжение выброса не может быть меньше напряжения первички");
+      return StageEnd::ErrorBlock;
+    }
+    s.PauseTime =
+        Store(Ext(s.PulseTime) * s.PrimaryVoltage / (Ext(s.SpikeVoltage) - s.PrimaryVoltage));
+  }
+  if (mode == 1) s.PauseTime = Store(Ext(s.PulseTime) * kElevenNinths);
+  s.Frequency = Store(1000000 / (Ext(s.PulseTime) + s.PauseTime));
+
+  run.Line("Частота=" + run.Num(Round(s.Frequency) * kThousandth) + " КГц");
+  run.Line("Длительность импульса=" + run.Num(RoundTo(s.PulseTime, 1000, kThousandth)) + " МкСек");
+  if (mode <= 10 || mode >= 29) {
+    run.Line("Длительность паузы=" + run.Num(RoundTo(s.PauseTime, 1000, kThousandth)) + " МкСек");
+  }
+
+  // Secondary turns from the turns ratio, rounded up to a whole turn.
+  const auto ratio = [&s] { return Ext(s.PrimaryTurns) * s.SecondaryVoltage / s.PrimaryVoltage; };
+  const Ext half = 0.5L;
+  if (mode > 20 && mode < 30) {
+    s.SecondaryTurns = Store(Round(ratio() + half));
+  } else if (mode == 1) {
+    s.SecondaryTurns = Store(Round(ratio() * kTwentyNinths + half));
+  } else if (mode == 3) {
+    const Ext r = ratio();
+    s.SecondaryTurns =
+        Store(Round(r * (Ext(s.PrimaryVoltage) / (Ext(s.SpikeVoltage) - s.PrimaryVoltage)) + half));
+  }
+
+  run.Line("Первичка=" + run.Num(s.PrimaryTurns) +
+           " Витков    Напряжение=" + run.Num(s.PrimaryVoltage) + " V");
+  run.Line("Вторичка=" + run.Num(s.SecondaryTurns) +
+           " Витков Напряжение=" + run.Num(s.SecondaryVoltage) + " V");
+  return StageEnd::Next;
+}

@@ -1,0 +1,138 @@
+#include "stages.h"
+
+namespace {
+
+using namespace constants;
+
+// One winding's values in the calculation state.
+struct Winding {
+  double& current;
+  double& turns;
+  double& strands;
+  double& wireDiameter;  // required
+  double& fitDiameter;   // what the window leaves, later the lower bound of the range
+  double& maxDiameter;   // upper bound of the range
+};
+
+// Diameter in mm for the double-ended codes: current density in A/mm².
+double DiameterAtDensity(const Winding& w, int density) {
+  return Store(Sqrt(4 * Ext(w.current) / (density * Ext(w.strands) * kPi)));
+}
+
+// Diameter in mm for the other codes, from the current averaged over the period.
+double DiameterAveraged(const Winding& w, const CalcState& s) {
+  const Ext averaged = Ext(w.current) * s.PulseTime / (Ext(s.PulseTime) + s.PauseTime);
+  return Store(Sqrt(averaged / (5 * Ext(w.strands))));
+}
+
+// A ring core: the winding with more conductors goes on first, each taking its share of
+// the hole's circumference.
+void RingFit(CalcState& s, const Winding& first, const Winding& second) {
+  s.WindingLength = Store(Ext(s.WindingLength) - first.wireDiameter - kTenth);
+  first.fitDiameter =
+      Store(Round(Ext(s.WindingLength) / first.turns * 100000) * kHundredThousandth);
+  s.WindingLength =
+      Store(Ext(s.WindingLength) - kPi * Ext(first.wireDiameter) - kTenth - second.wireDiameter);
+  second.fitDiameter =
+      Store(Round(Ext(s.WindingLength) / second.turns * 100000) * kHundredThousandth);
+}
+
+// Other cores: one tenth of the winding length per conductor, to 0.001 cm.
+void LegFit(const CalcState& s, const Winding& w) {
+  w.fitDiameter = Store(Round(100 * Ext(s.WindingLength) / w.turns) * kThousandth);
+}
+
+// The usable range: from the required diameter up to the smaller of the fit diameter and
+// 1.3 times the required one. A winding that does not fit keeps its fit diameter.
+void Bounds(const Winding& w) {
+  w.maxDiameter = 0;
+  if (w.fitDiameter >= w.wireDiameter) {
+    w.maxDiameter = w.fitDiameter;
+    w.fitDiameter = Store(RoundTo(w.wireDiameter, 1000, kThousandth));
+  }
+  if (kUpperBoundFactor * Ext(w.fitDiameter) < w.maxDiameter) {
+    w.maxDiameter = Store(kUpperBoundFactor * Ext(w.fitDiameter));
+  }
+}
+
+}  // namespace
+
+void WireSizing(const RunContext& run) {
+  CalcState& s = run.state;
+  const std::uint8_t mode = run.converterMode;
+  const Winding primary{s.PrimaryCurrent,      s.PrimaryTurns,       s.PrimaryStrands,
+                        s.PrimaryWireDiameter, s.PrimaryFitDiameter, s.PrimaryMaxDiameter};
+  const Winding secondary{s.SecondaryCurrent,      s.SecondaryTurns,       s.SecondaryStrands,
+                          s.SecondaryWireDiameter, s.SecondaryFitDiameter, s.SecondaryMaxDiameter};
+
+  // A centre-tapped winding is two windings side by side.
+  if (mode == 22 || mode == 24) s.SecondaryStrands = Store(Ext(s.SecondaryStrands) * 2);
+  if (mode == 23 || mode == 24) s.PrimaryStrands = Store(Ext(s.PrimaryStrands) * 2);
+
+  s.SecondaryCurrent = Store(Ext(s.PrimaryCurrent) * s.PrimaryTurns / s.SecondaryTurns);
+
+  // Required diameters in mm.
+  if (mode > 20 && mode < 30) {
+    s.PrimaryWireDiameter = DiameterAtDensity(primary, mode == 23 || mode == 24 ? 5 : 7);
+    s.SecondaryWireDiameter = DiameterAtDensity(secondary, mode == 22 || mode == 24 ? 5 : 7);
+  } else {
+    s.PrimaryWireDiameter = DiameterAveraged(primary, s);
+    s.SecondaryWireDiameter = DiameterAveraged(secondary, s);
+    if (mode == 1 || mode == 3) {
+      s.PrimaryWireDiameter = Store(Ext(s.PrimaryWireDiameter) * SquareRootOfTwo());
+      s.SecondaryWireDiameter = Store(Ext(s.SecondaryWireDiameter) * SquareRootOfTwo());
+    }
+  }
+  // Into cm, to 0.001 cm.
+  s.PrimaryWireDiameter = Store(Round(Ext(s.PrimaryWireDiameter) / 10 * 1000) * kThousandth);
+  s.SecondaryWireDiameter = Store(Round(Ext(s.SecondaryWireDiameter) / 10 * 1000) * kThousandth);
+
+  // The window fit counts conductors: the turns fields hold turns × strands meanwhile.
+  s.PrimaryTurns = Store(Ext(s.PrimaryTurns) * s.PrimaryStrands);
+  s.SecondaryTurns = Store(Ext(s.SecondaryTurns) * s.SecondaryStrands);
+  if (run.coreKind == 1) {
+    if (s.PrimaryTurns >= s.SecondaryTurns) {
+      RingFit(s, primary, secondary);
+    } else {
+      RingFit(s, secondary, primary);
+    }
+  } else {
+    LegFit(s, primary);
+    LegFit(s, secondary);
+  }
+  s.PrimaryTurns = Store(Ext(s.PrimaryTurns) / s.PrimaryStrands);
+  s.SecondaryTurns = Store(Ext(s.SecondaryTurns) / s.SecondaryStrands);
+
+  Bounds(primary);
+  Bounds(secondary);
+
+  if (s.PrimaryMaxDiameter > 0 && s.SecondaryMaxDiameter > 0) {
+    run.Line("Первичка диаметр обмотки от " + run.Num(Ext(s.PrimaryFitDiameter) * 10) + " до " +
+             run.Num(Ext(s.PrimaryMaxDiameter) * 10) + " мм");
+    run.Line("Вторичка диаметр обмотки от " + run.Num(Ext(s.SecondaryFitDiameter) * 10) + " до " +
+             run.Num(Ext(s.SecondaryMaxDiameter) * 10) + " мм");
+  } else {
+    run.Line("");
+    run.Line("Все сгорело, не возможно получить данный ток на таком сердечнике");
+    run.view.SetReportColor(ReportColor::Red);
+    run.Line(
+        "Первичка диаметр обмотки = " + run.Num(RoundTo(s.PrimaryFitDiameter, 1000, kHundredth)) +
+        " мм, необходимо " + run.Num(Ext(s.PrimaryWireDiameter) * 10));
+    run.Line(
+        "Вторичка диаметр обмотки = " + run.Num(RoundTo(s.SecondaryFitDiameter, 1000, kHundredth)) +
+        " мм, необходимо " + run.Num(Ext(s.SecondaryWireDiameter) * 10));
+  }
+
+  run.Line("Первичка максимальный ток=" + run.Num(s.PrimaryCurrent) + " А");
+  run.Line("Вторичка максимальный ток=" + run.Num(RoundTo(s.SecondaryCurrent, 1000, kThousandth)) +
+           " А");
+
+  if (s.PrimaryFitDiameter < s.PrimaryWireDiameter ||
+      s.SecondaryFitDiameter < s.SecondaryWireDiameter) {
+    run.Line("На данном сердечнике не возможно получить расчетный ток");
+    run.Line("Первичка необходимый диаметр обмотки=" + run.Num(Ext(s.PrimaryWireDiameter) * 10) +
+             " мм");
+    run.Line("Вторичка необходимый  диаметр обмотки=" + run.Num(Ext(s.SecondaryWireDiameter) * 10) +
+             " мм");
+  }
+}
