@@ -1,0 +1,24 @@
+# Runs vusko2-report in the folder of the settings files and compares its output, or its
+# exit status, with what is expected.
+#   -DTOOL=... -DCASES=<folder> -DARGS=<;-list> [-DEXPECTED=<file>] [-DEXPECT_STATUS=<n>]
+execute_process(
+  COMMAND ${TOOL} ${ARGS}
+  WORKING_DIRECTORY ${CASES}
+  OUTPUT_VARIABLE actual
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+if(NOT DEFINED EXPECT_STATUS)
+  set(EXPECT_STATUS 0)
+endif()
+if(NOT status STREQUAL EXPECT_STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_STATUS}\n${errors}")
+endif()
+if(DEFINED EXPECTED)
+  file(READ ${EXPECTED} expected)
+  if(NOT actual STREQUAL expected)
+    get_filename_component(name ${EXPECTED} NAME)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual "${actual}")
+    message(FATAL_ERROR "the report differs from ${name}; actual output: "
+                        "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual\n${actual}")
+  endif()
+endif()
