@@ -1,6 +1,8 @@
 # Runs vusko2-report in the folder of the settings files and compares its output, or its
 # exit status, with what is expected.
-#   -DTOOL=... -DCASES=<folder> -DARGS=<;-list> [-DEXPECTED=<file>] [-DEXPECT_STATUS=<n>]
+#   -DTOOL=... -DCASES=<folder> -DARGS=<arguments joined by |> [-DEXPECTED=<file>]
+#   [-DEXPECT_STATUS=<n>]
+string(REPLACE "|" ";" ARGS "${ARGS}")
 execute_process(
   COMMAND ${TOOL} ${ARGS}
   WORKING_DIRECTORY ${CASES}
