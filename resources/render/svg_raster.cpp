@@ -1,0 +1,49 @@
+#include "svg_raster.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+QByteArray WithoutBackground(const QByteArray& svg) {
+  QByteArray out;
+  QXmlStreamReader reader(svg);
+  QXmlStreamWriter writer(&out);
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isStartElement() &&
+        reader.attributes().value(QStringLiteral("id")) == QStringLiteral("background")) {
+      reader.skipCurrentElement();
+      continue;
+    }
+    writer.writeCurrentToken(reader);
+  }
+  if (reader.hasError()) return {};
+  return out;
+}
+
+QImage RenderSvg(const QByteArray& svg, QSize pixels, QColor base) {
+  QSvgRenderer renderer(svg);
+  if (!renderer.isValid() || pixels.isEmpty()) return {};
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(base);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  painter.end();
+  return image;
+}
+
+QImage LowerLeftTransparent(const QImage& image) {
+  if (image.isNull()) return {};
+  QImage result = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = result.pixel(0, result.height() - 1);
+  for (int y = 0; y < result.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x) {
+      if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+    }
+  }
+  return result;
+}
