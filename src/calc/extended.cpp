@@ -1,5 +1,6 @@
 #include "extended.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calc_error.h"
@@ -53,7 +54,10 @@ Ext Round(Ext x) {
 }
 
 double Store(Ext x) {
-  const double stored = static_cast<double>(x.value());
-  if (std::isinf(stored)) throw CalcError::Overflow();
-  return stored;
+  // Values from the largest double up to half a unit in its last place round down to it;
+  // from there on (the tie included, its significand being odd) rounding gives infinity.
+  constexpr long double kLargest = DBL_MAX;
+  const long double overflowsFrom = kLargest + std::ldexp(1.0L, DBL_MAX_EXP - DBL_MANT_DIG - 1);
+  if (std::fabs(x.value()) >= overflowsFrom) throw CalcError::Overflow();
+  return static_cast<double>(x.value());
 }

@@ -71,3 +71,21 @@ TEST(Extended, CarriesSixtyFourBitsOfSignificand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Extended, StoringRoundsToTheLargestDoubleUpToHalfAUnitBeyondIt) {
+  const long double halfUnit = std::ldexp(1.0L, 970);  // half the spacing at DBL_MAX
+  EXPECT_EQ(Store(Ext(static_cast<long double>(DBL_MAX) + halfUnit / 2)), DBL_MAX);
+  EXPECT_EQ(Store(Ext(-(static_cast<long double>(DBL_MAX) + halfUnit / 2))), -DBL_MAX);
+  for (long double beyond : {static_cast<long double>(DBL_MAX) + halfUnit, 1e400L, -1e400L}) {
+    try {
+      Store(Ext(beyond));
+      ADD_FAILURE() << "no overflow";
+    } catch (const CalcError& error) {
+      EXPECT_EQ(error.kind(), CalcError::Kind::Overflow);
+    }
+  }
+}
+
+}  // namespace
