@@ -1,0 +1,100 @@
+#include "tform1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "clickable_label.h"
+#include "picture_button.h"
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  CreateControls();
+  ConnectHandlers();
+  FormCreate();
+}
+
+void TForm1::ConnectHandlers() {
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+  connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+  connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+  connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+  connect(N11, &QAction::triggered, this, &TForm1::N9Click);
+  connect(N13, &QAction::triggered, this, &TForm1::N13Click);
+  connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+  connect(N14, &QAction::triggered, this, &TForm1::N14Click);
+  connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+  connect(N12, &QAction::triggered, this, &TForm1::N12Click);
+  connect(N10, &QAction::triggered, this, &TForm1::N11Click);
+  connect(Label17, &ClickableLabel::clicked, this, &TForm1::N11Click);
+
+  for (PictureButton* core : {K1, K2, K3}) {
+    connect(core, &QPushButton::clicked, this, &TForm1::K1Click);
+  }
+  for (PictureButton* schematic : {k_1, K_21, K_22, K_23, K_24, K_3}) {
+    connect(schematic, &QPushButton::clicked, this, &TForm1::k_1Click);
+  }
+  connect(Label16, &ClickableLabel::clicked, this, &TForm1::k_1Click);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+}
+
+QLineEdit* TForm1::Field(int field) const {
+  if (field < 1 || field > static_cast<int>(fields_.size())) return nullptr;
+  return fields_[static_cast<std::size_t>(field - 1)];
+}
+
+std::string TForm1::FieldText(int field) const {
+  const QLineEdit* edit = Field(field);
+  return edit ? edit->text().toStdString() : std::string();
+}
+
+std::string TForm1::CaptionText(int label) const {
+  const QLabel* caption = nullptr;
+  switch (label) {
+    case 1:
+      caption = Label1;
+      break;
+    case 2:
+      caption = Label2;
+      break;
+    case 3:
+      caption = Label3;
+      break;
+    case 4:
+      caption = Label4;
+      break;
+    case 16:
+      caption = Label16;
+      break;
+    default:
+      return {};
+  }
+  return caption->text().toStdString();
+}
+
+void TForm1::ShowResults() {
+  GroupBox1->setVisible(true);
+}
+
+void TForm1::ClearReport() {
+  ListBox1->clear();
+}
+
+void TForm1::AddLine(const std::string& line) {
+  ListBox1->addItem(QString::fromStdString(line));
+}
+
+void TForm1::SetReportColor(ReportColor color) {
+  const QColor wanted = color == ReportColor::Red ? QColor(0xFF, 0x00, 0x00) : QColor(0, 0, 0x80);
+  QPalette palette = ListBox1->palette();
+  if (palette.color(QPalette::Text) == wanted) return;
+  palette.setColor(QPalette::Text, wanted);
+  ListBox1->setPalette(palette);
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calc_view.h"
+
+class ClickableLabel;
+class PictureButton;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+// The main window: the input fields with their captions, the core pictures and schematics,
+// the menu, and the results panel with the report. Its handlers change the selection
+// codes, run the calculation and load and save the settings file; the view follows the
+// codes through the 10 ms refresh. A failure that leaves a handler is shown in an error
+// message box and the program goes on.
+class TForm1 : public QMainWindow, public CalcView {
+  Q_OBJECT
+
+ public:
+  // Creates every control, starts the timer and runs FormCreate; the window is not shown.
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // CalcView: the window as the calculation sees it.
+  std::string FieldText(int field) const override;
+  std::string CaptionText(int label) const override;
+  void ShowResults() override;
+  void ClearReport() override;
+  void AddLine(const std::string& line) override;
+  void SetReportColor(ReportColor color) override;
+
+  // Controls, in the order of creation within each group.
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* N1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* N11 = nullptr;
+  QMenu* N5 = nullptr;
+  QAction* N13 = nullptr;
+  QAction* N6 = nullptr;
+  QAction* N14 = nullptr;
+  QAction* N7 = nullptr;
+  QAction* N12 = nullptr;
+  QAction* N10 = nullptr;
+
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label14 = nullptr;
+  QLabel* Label15 = nullptr;
+  ClickableLabel* Label16 = nullptr;
+  ClickableLabel* Label17 = nullptr;
+
+  QPushButton* BitBtn1 = nullptr;
+  PictureButton* K1 = nullptr;
+  PictureButton* K2 = nullptr;
+  PictureButton* K3 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QLineEdit* Edit3 = nullptr;
+  QLineEdit* Edit4 = nullptr;
+  QLineEdit* Edit5 = nullptr;
+  QLineEdit* Edit6 = nullptr;
+  QLineEdit* Edit7 = nullptr;
+  QLineEdit* Edit8 = nullptr;
+  QLineEdit* Edit9 = nullptr;
+  QLineEdit* Edit10 = nullptr;
+  QLineEdit* Edit11 = nullptr;
+  QLineEdit* Edit12 = nullptr;
+  QLineEdit* Edit13 = nullptr;
+  QLineEdit* Edit14 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  PictureButton* BitBtn4 = nullptr;
+  PictureButton* k_1 = nullptr;
+  PictureButton* K_21 = nullptr;
+  PictureButton* K_22 = nullptr;
+  PictureButton* K_24 = nullptr;
+  PictureButton* K_23 = nullptr;
+  PictureButton* K_3 = nullptr;
+
+  QTimer* Timer1 = nullptr;
+
+ public slots:
+  void FormCreate();
+  void Timer1Timer();
+  void N2Click();
+  void N3Click();
+  void N4Click();
+  void N9Click();
+  void N13Click();
+  void N6Click();
+  void N14Click();
+  void N7Click();
+  void N12Click();
+  void K1Click();
+  void k_1Click();
+  void N11Click();
+  void BitBtn1Click();
+  void BitBtn3Click();
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  void ConnectHandlers();
+
+  // Edit1 to Edit14 by number, 1 to 14.
+  QLineEdit* Field(int field) const;
+  // The menu's core and converter items: hide the results panel, then store the code.
+  void SelectCore(std::uint8_t coreKind);
+  void SelectConverter(std::uint8_t converterMode);
+  // Runs a handler's body; a failure that leaves it is shown and goes no further.
+  template <typename Body>
+  void Guarded(Body&& body);
+  void ShowFailure(const QString& message);
+
+  std::array<QLineEdit*, 14> fields_{};
+};

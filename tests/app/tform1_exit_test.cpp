@@ -1,0 +1,188 @@
+// Start and end of a session: the settings file read before the window shows, "Выход"
+// saving and closing, a failed save keeping the window open, and closing by other means
+// leaving the file as it was.
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "font_substitutions.h"
+#include "form_test_support.h"
+#include "selection_codes.h"
+
+namespace {
+
+const QStringList kFields = {" 25.5 ", "",  "10",  "4",    "300", "12",  "40",
+                             "1",      "2", "0,2", "2000", "0,2", "abc", "1"};
+
+}  // namespace
+
+class SessionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { RegisterFontSubstitutions(); }
+  void init() { workDir_ = std::make_unique<TemporaryWorkDir>(); }
+  void cleanup() { workDir_.reset(); }
+
+  void settingsFillTheWindowBeforeItShows();
+  void failedLoadIsShownAndTheWindowOpens_data();
+  void failedLoadIsShownAndTheWindowOpens();
+  void exitSavesAndCloses_data();
+  void exitSavesAndCloses();
+  void failedSaveKeepsTheWindowOpen();
+  void closingOtherwiseDoesNotSave_data();
+  void closingOtherwiseDoesNotSave();
+
+ private:
+  std::unique_ptr<TemporaryWorkDir> workDir_;
+};
+
+void SessionTest::settingsFillTheWindowBeforeItShows() {
+  QString longText(40000, QLatin1Char('7'));  // no length limit on the fields
+  QStringList fields = kFields;
+  fields[1] = longText;
+  WriteFile(kSettingsFile, SettingsBytes(fields, "3", "24"));
+  TForm1 form;
+  QCOMPARE(int(CoreKind), 3);
+  QCOMPARE(int(ConverterMode), 24);
+  for (int i = 0; i < 14; ++i) {
+    QCOMPARE(
+        Child<QLineEdit>(form, QStringLiteral("Edit%1").arg(i + 1).toLatin1().constData())->text(),
+        fields[i]);
+  }
+  // Saved again unchanged.
+  QFile::remove(kSettingsFile);
+  form.BitBtn1->click();
+  QCOMPARE(ReadFile(kSettingsFile), SettingsBytes(fields, "3", "24"));
+}
+
+void SessionTest::failedLoadIsShownAndTheWindowOpens_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<int>("coreKind");
+  QTest::addColumn<int>("converterMode");
+
+  QTest::newRow("core line not a number")
+      << SettingsBytes(kFields, "three", "3") << kFields << 1 << 1;
+  QTest::newRow("mode line not a number") << SettingsBytes(kFields, "2", "3 ") << kFields << 2 << 1;
+  QTest::newRow("fifteen lines") << SettingsBytes(kFields, "2", "").chopped(2) << kFields << 2 << 1;
+}
+
+void SessionTest::failedLoadIsShownAndTheWindowOpens() {
+  QFETCH(QByteArray, file);
+  QFETCH(QStringList, fields);
+  QFETCH(int, coreKind);
+  QFETCH(int, converterMode);
+
+  WriteFile(kSettingsFile, file);
+  bool windowShownWhileOpen = true;
+  MessageBoxWatcher watcher([&] { windowShownWhileOpen = false; });
+  TForm1 form;
+  QCOMPARE(watcher.texts().size(), 1);
+  QVERIFY(!watcher.texts().front().isEmpty());
+  QCOMPARE(watcher.titles(), QStringList{QCoreApplication::applicationName()});
+  QVERIFY(!windowShownWhileOpen || !form.isVisible());
+  QCOMPARE(int(CoreKind), coreKind);
+  QCOMPARE(int(ConverterMode), converterMode);
+  QCOMPARE(form.Edit1->text(), fields[0]);
+  QCOMPARE(form.Edit14->text(), fields[13]);
+
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QTRY_VERIFY(!form.Label16->text().isEmpty());
+  // "Выход" saves the complete state again.
+  form.BitBtn1->click();
+  QVERIFY(!form.isVisible());
+  QCOMPARE(ReadFile(kSettingsFile),
+           SettingsBytes(fields, QString::number(coreKind), QString::number(converterMode)));
+}
+
+void SessionTest::exitSavesAndCloses_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("click on Выход") << "BitBtn1";
+  QTest::newRow("click on Выход of the results") << "BitBtn2";
+  QTest::newRow("Enter at once") << "Enter";
+  QTest::newRow("space bar at once") << "Space";
+}
+
+void SessionTest::exitSavesAndCloses() {
+  QFETCH(QString, how);
+
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  if (how == "Enter" || how == "Space") {
+    // BitBtn1 has the focus when the window opens.
+    QCOMPARE(QApplication::focusWidget(), form.BitBtn1);
+    form.Edit5->setText(QStringLiteral("310"));
+    QTest::keyClick(form.windowHandle(), how == "Enter" ? Qt::Key_Return : Qt::Key_Space);
+  } else {
+    form.N4->trigger();
+    form.N7->trigger();
+    form.Edit5->setText(QStringLiteral("310"));
+    form.Edit13->setText(QStringLiteral("450"));
+    if (how == "BitBtn2") form.N11Click();
+    QTest::mouseClick(Child<QPushButton>(form, how.toLatin1().constData()), Qt::LeftButton);
+  }
+  QTRY_VERIFY(!form.isVisible());
+
+  QStringList fields(14);
+  fields[4] = "310";
+  const bool keys = how == "Enter" || how == "Space";
+  if (!keys) fields[12] = "450";
+  QCOMPARE(ReadFile(kSettingsFile), SettingsBytes(fields, keys ? "1" : "3", keys ? "1" : "24"));
+}
+
+void SessionTest::failedSaveKeepsTheWindowOpen() {
+  // A folder in the place of the settings file: it cannot be written.
+  QVERIFY(QDir().mkdir(kSettingsFile));
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.Edit5->setText(QStringLiteral("300"));
+
+  {
+    MessageBoxWatcher watcher;
+    form.BitBtn1->click();
+    QCOMPARE(watcher.texts().size(), 1);
+    QVERIFY(!watcher.texts().front().isEmpty());
+    QCOMPARE(watcher.titles(), QStringList{QCoreApplication::applicationName()});
+  }
+  QVERIFY(form.isVisible());
+
+  // "Выход" may be pressed again once the file can be written.
+  QVERIFY(QDir().rmdir(kSettingsFile));
+  form.BitBtn1->click();
+  QVERIFY(!form.isVisible());
+  QStringList fields(14);
+  fields[4] = "300";
+  QCOMPARE(ReadFile(kSettingsFile), SettingsBytes(fields, "1", "1"));
+}
+
+void SessionTest::closingOtherwiseDoesNotSave_data() {
+  QTest::addColumn<bool>("fileBefore");
+  QTest::newRow("no file before") << false;
+  QTest::newRow("file before") << true;
+}
+
+void SessionTest::closingOtherwiseDoesNotSave() {
+  QFETCH(bool, fileBefore);
+  const QByteArray before = SettingsBytes(kFields, "2", "3");
+  if (fileBefore) WriteFile(kSettingsFile, before);
+  {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Edit1->setText(QStringLiteral("99"));
+    form.N4->trigger();
+    QVERIFY(form.close());  // as the window manager's close or Alt+F4 does
+    QVERIFY(!form.isVisible());
+  }
+  QCOMPARE(QFile::exists(kSettingsFile), fileBefore);
+  if (fileBefore) QCOMPARE(ReadFile(kSettingsFile), before);
+}
+
+QTEST_MAIN(SessionTest)
+#include "tform1_exit_test.moc"
