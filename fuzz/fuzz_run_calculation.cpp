@@ -1,0 +1,240 @@
+// Calculation runs on any field texts, captions and selection codes, starting from any
+// state the record may hold. The record is never reset, so a run may start from the
+// huge, tiny or odd values an earlier run left; a few runs follow one another, with some
+// fields retyped in between, as the user clicks "Расчет" again.
+//
+// Input: the number of runs; the starting record; then per run the two codes, and for the
+// first run the fourteen field texts and the five captions, one per line, for later runs a
+// few retyped fields.
+//
+// Every run either ends normally or with a CalcError, and:
+//   - the results panel is shown and the report emptied before the header is written, the
+//     header is the first line;
+//   - the colour is set navy first and only ever turned red afterwards; a red error or
+//     warning line leaves the report red;
+//   - a run that ends normally ends with the two wire lengths, after the error block if
+//     there was one;
+//   - the record holds finite values only, however the run ended.
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "calc_error.h"
+#include "calc_state.h"
+#include "calc_view.h"
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+#include "run_calculation.h"
+
+namespace {
+
+constexpr std::size_t kStateFields = 32;
+static_assert(std::is_trivially_copyable_v<CalcState> &&
+              sizeof(CalcState) == kStateFields * sizeof(double));
+
+// The window as the calculation sees it; it stays from run to run, like the window.
+class RecordingView : public CalcView {
+ public:
+  std::string fields[14];
+  std::string captions[5];  // Label1 to Label4, Label16
+  std::vector<std::string> lines;
+  std::vector<ReportColor> colors;  // every colour set during the current run
+  bool shown = false;
+  bool clearedBeforeLines = true;  // no line was added before the report was emptied
+  bool cleared = false;
+
+  void StartRun() {
+    colors.clear();
+    shown = false;
+    cleared = false;
+    clearedBeforeLines = true;
+  }
+
+  std::string FieldText(int field) const override {
+    FUZZ_CHECK(field >= 1 && field <= 14, "a field number from 1 to 14");
+    return fields[field - 1];
+  }
+  std::string CaptionText(int label) const override {
+    FUZZ_CHECK((label >= 1 && label <= 4) || label == 16, "a label 1 to 4 or 16");
+    return captions[label == 16 ? 4 : label - 1];
+  }
+  void ShowResults() override { shown = true; }
+  void ClearReport() override {
+    lines.clear();
+    cleared = true;
+  }
+  void AddLine(const std::string& line) override {
+    if (!cleared || !shown) clearedBeforeLines = false;
+    lines.push_back(line);
+  }
+  void SetReportColor(ReportColor color) override { colors.push_back(color); }
+};
+
+// Values a record may hold after earlier runs: ordinary ones, the edges of the 64-bit
+// range, and whole numbers at the edge of the rounding range.
+constexpr double kInteresting[] = {0,
+                                   1,
+                                   -1,
+                                   0.5,
+                                   0.1,
+                                   0.001,
+                                   2,
+                                   3,
+                                   10,
+                                   40,
+                                   155,
+                                   1e6,
+                                   1e15,
+                                   4503599627370496.5,
+                                   9223372036854775807.0,
+                                   -9223372036854775808.0,
+                                   1e300,
+                                   -1e300,
+                                   DBL_MAX,
+                                   -DBL_MAX,
+                                   DBL_MIN,
+                                   DBL_TRUE_MIN,
+                                   -DBL_TRUE_MIN,
+                                   1e-300,
+                                   -0.0};
+constexpr std::size_t kInterestingCount = sizeof kInteresting / sizeof kInteresting[0];
+
+// The starting record: all zero (the first run after start), or field by field a value
+// from the list above or any finite 64-bit value.
+CalcState StartingState(FuzzInput& in) {
+  double fields[kStateFields] = {};
+  if (in.Byte() % 2 != 0) {
+    for (double& field : fields) {
+      const std::uint8_t pick = in.Byte();
+      if (pick < 0xE0) {
+        field = kInteresting[pick % kInterestingCount];
+      } else {
+        const double raw = in.Raw<double>();
+        field = std::isfinite(raw) ? raw : 0;
+      }
+    }
+  }
+  CalcState state;
+  std::memcpy(&state, fields, sizeof state);
+  return state;
+}
+
+bool AllFinite(const CalcState& state) {
+  double fields[kStateFields];
+  std::memcpy(fields, &state, sizeof state);
+  for (double field : fields) {
+    if (!std::isfinite(field)) return false;
+  }
+  return true;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& l : lines) {
+    if (l == line) return true;
+  }
+  return false;
+}
+
+void CheckRun(const RecordingView& view, const CalcState& state, bool endedNormally) {
+  const std::vector<std::string>& lines = view.lines;
+  FUZZ_CHECK(view.shown && view.cleared && view.clearedBeforeLines,
+             "the panel is shown and the report emptied before any line");
+  FUZZ_CHECK(!lines.empty() && lines[0] == "Режим работы преобразователя: " + view.captions[4],
+             "the header comes first");
+  FUZZ_CHECK(!view.colors.empty() && view.colors[0] == ReportColor::Navy, "the report starts navy");
+  for (std::size_t i = 1; i < view.colors.size(); ++i) {
+    FUZZ_CHECK(view.colors[i] == ReportColor::Red, "the colour never turns back to navy");
+  }
+  const bool red = view.colors.back() == ReportColor::Red;
+  const bool errorBlock = Contains(lines, "Введены не все данные");
+  if (errorBlock ||
+      Contains(lines, "Все сгорело, не возможно получить данный ток на таком сердечнике") ||
+      Contains(lines, "Все сгорело, малый зазор")) {
+    FUZZ_CHECK(red, "an error or warning leaves the report red");
+  }
+  FUZZ_CHECK(AllFinite(state), "the record holds finite values");
+
+  if (!endedNormally) return;
+  const std::size_t n = lines.size();
+  FUZZ_CHECK(n >= 5, "a complete report has at least five lines");
+  FUZZ_CHECK(StartsWith(lines[n - 2], "Длина провода намотки") &&
+                 StartsWith(lines[n - 1], "Длина провода намотки"),
+             "a complete report ends with the two wire lengths");
+  if (errorBlock) {
+    FUZZ_CHECK(lines[n - 4] == "Введены не все данные" &&
+                   lines[n - 3] == "Или данные введены не корректно",
+               "the error block goes straight on to the wire lengths");
+  }
+}
+
+void CheckFailure(const CalcError& error, const RecordingView& view) {
+  const std::string message = error.what();
+  switch (error.kind()) {
+    case CalcError::Kind::Conversion: {
+      // The message is a C string: a NUL typed into a field ends it there.
+      bool nul = false;
+      for (const std::string& field : view.fields)
+        nul = nul || field.find('\0') != std::string::npos;
+      FUZZ_CHECK(!message.empty() && message[0] == '\'', "the conversion message quotes the text");
+      FUZZ_CHECK(nul || message.find("' is not a valid floating point value") != std::string::npos,
+                 "the conversion message names the text");
+      break;
+    }
+    case CalcError::Kind::DivisionByZero:
+      FUZZ_CHECK(message == "Floating point division by zero", "the division message");
+      break;
+    case CalcError::Kind::InvalidOperation:
+      FUZZ_CHECK(message == "Invalid floating point operation", "the invalid operation message");
+      break;
+    case CalcError::Kind::Overflow:
+      FUZZ_CHECK(message == "Floating point overflow", "the overflow message");
+      break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput in(data, size);
+  const int runs = 1 + in.Byte() % 3;
+  CalcState state = StartingState(in);
+  RecordingView view;
+  view.lines = {"a line of an earlier report"};
+
+  for (int run = 0; run < runs; ++run) {
+    const std::uint8_t coreKind = in.Byte();
+    const std::uint8_t converterMode = in.Byte();
+    if (run == 0) {
+      for (std::string& field : view.fields) field = in.Line();
+      for (std::string& caption : view.captions) caption = in.Line();
+    } else {
+      for (int edits = in.Byte() % 4; edits > 0; --edits) {
+        const std::size_t field = in.Byte() % 14;
+        view.fields[field] = in.Line();
+      }
+    }
+
+    view.StartRun();
+    bool endedNormally = false;
+    try {
+      RunCalculation(view, coreKind, converterMode, state);
+      endedNormally = true;
+    } catch (const CalcError& error) {
+      CheckFailure(error, view);
+    } catch (...) {
+      FUZZ_CHECK(false, "the run threw something other than CalcError");
+    }
+    CheckRun(view, state, endedNormally);
+  }
+  return 0;
+}
