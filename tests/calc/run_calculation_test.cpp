@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ class Calculation : public ::testing::Test {
     view.captions[3] = "L1 Ширина";
     view.captions[4] = "L2 Толщина";
   }
+  // Texts of Edit1 onwards.
+  void Dimensions(std::initializer_list<const char*> texts) {
+    int field = 1;
+    for (const char* text : texts) view.SetField(field++, text);
+  }
   // Voltages, turns and the rest of a plain forward converter.
   void Electrical() {
     view.SetField(5, "155");
@@ -71,9 +77,7 @@ TEST_F(Calculation, ANewRunClearsTheReportAndStartsNavy) {
   ASSERT_EQ(view.color, ReportColor::Red);
   RingCaptions();
   Electrical();
-  view.SetField(1, "40");
-  view.SetField(2, "24");
-  view.SetField(3, "10");
+  Dimensions({"40", "24", "10"});
   EXPECT_EQ(Run(1, 21), std::nullopt);
   EXPECT_EQ(view.color, ReportColor::Navy);
   EXPECT_EQ(view.lines.front(), kHeaderSingleEnded);
@@ -83,10 +87,7 @@ TEST_F(Calculation, ANewRunClearsTheReportAndStartsNavy) {
 TEST_F(Calculation, RingGeometry) {
   RingCaptions();
   Electrical();
-  view.SetField(1, "30");
-  view.SetField(2, "20");
-  view.SetField(3, "10");
-  view.SetField(4, "not read for a ring");
+  Dimensions({"30", "20", "10", "not read for a ring"});
   Run(1, 1);
   const Lines expected = {kHeaderSingleEnded,
                           "Магнитопровод: кольцо",
@@ -120,10 +121,7 @@ TEST_F(Calculation, LeggedCoreGeometry) {
   };
   LeggedCaptions();
   Electrical();
-  view.SetField(1, "20");
-  view.SetField(2, "30");
-  view.SetField(3, "10");
-  view.SetField(4, "10");
+  Dimensions({"20", "30", "10", "10"});
   for (const auto& c : cases) {
     Run(c.core, 1);
     ASSERT_GE(view.lines.size(), 9u);
@@ -134,10 +132,7 @@ TEST_F(Calculation, LeggedCoreGeometry) {
 TEST_F(Calculation, DimensionsAreEchoedAsTyped) {
   LeggedCaptions();
   Electrical();
-  view.SetField(1, "25.5");
-  view.SetField(2, " 30 ");
-  view.SetField(3, "1,e1");
-  view.SetField(4, "10");
+  Dimensions({"25.5", " 30 ", "1,e1", "10"});
   Run(2, 1);
   EXPECT_EQ(view.lines[2], "H1 Высота=25.5 мм");
   EXPECT_EQ(view.lines[3], "H2 Длинна= 30  мм");
@@ -175,10 +170,7 @@ TEST_F(Calculation, AnEmptyDimensionGoesToTheErrorBlockAtTheFirstEmptyField) {
 TEST_F(Calculation, ARingDoesNotReadTheFourthField) {
   RingCaptions();
   Electrical();
-  view.SetField(1, "40");
-  view.SetField(2, "24");
-  view.SetField(3, "10");
-  view.SetField(4, "");
+  Dimensions({"40", "24", "10", ""});
   state.CoreDim4 = 7;
   EXPECT_EQ(Run(1, 1), std::nullopt);
   EXPECT_EQ(view.color, ReportColor::Navy);
@@ -214,9 +206,7 @@ TEST_F(Calculation, OnlyExactZerosOfVoltagesAndTurnsLeadToTheErrorBlock) {
     bool errorBlock;
   };
   RingCaptions();
-  view.SetField(1, "40");
-  view.SetField(2, "24");
-  view.SetField(3, "10");
+  Dimensions({"40", "24", "10"});
   view.SetField(12, "0,2");
   view.SetField(14, "2");
   for (const Case& c : std::vector<Case>{{"0", "15", "40", true},
@@ -267,10 +257,7 @@ TEST_F(Calculation, ADimensionThatDoesNotConvertEndsTheRunAfterTheCoreLine) {
   LeggedCaptions();
   Electrical();
   state.CoreDim3 = 5;
-  view.SetField(1, "20");
-  view.SetField(2, "30");
-  view.SetField(3, "   ");
-  view.SetField(4, "10");
+  Dimensions({"20", "30", "   ", "10"});
   EXPECT_EQ(Run(2, 1), "'' is not a valid floating point value");
   EXPECT_EQ(view.lines, (Lines{kHeaderSingleEnded, "Магнитопровод: Ш образный"}));
   EXPECT_EQ(state.CoreDim2, 3);
@@ -284,10 +271,7 @@ class Timing : public Calculation {
     Calculation::SetUp();
     LeggedCaptions();
     Electrical();
-    view.SetField(1, "20");
-    view.SetField(2, "30");
-    view.SetField(3, "10");
-    view.SetField(4, "10");
+    Dimensions({"20", "30", "10", "10"});
   }
   // Lines of the timing and turns stage.
   Lines TimingLines(std::size_t count) {
@@ -399,9 +383,7 @@ TEST_F(Timing, AVanishinglyShortPulseFaultsInTheFrequencyRounding) {
 TEST_F(Calculation, AnErrorBlockRepeatsTheWireLengthsOfTheLastCompleteRun) {
   RingCaptions();
   Electrical();
-  view.SetField(1, "40");
-  view.SetField(2, "24");
-  view.SetField(3, "10");
+  Dimensions({"40", "24", "10"});
   ASSERT_EQ(Run(1, 21), std::nullopt);
   const Lines complete = view.lines;
   view.SetField(6, "");
@@ -427,9 +409,7 @@ TEST_F(Calculation, AnOutOfRangeCoreKeepsTheLengthsThatTheLastRunLeft) {
 TEST_F(Calculation, TheSeparatorOfTheUsersSettingsGoesIntoEveryNumber) {
   RingCaptions();
   Electrical();
-  view.SetField(1, "30");
-  view.SetField(2, "20");
-  view.SetField(3, "10");
+  Dimensions({"30", "20", "10"});
   RunCalculation(view, 1, 1, state, ".");
   EXPECT_EQ(view.lines[5], "Площадь сечения магнитопровода=0.5 см");
   EXPECT_EQ(view.lines[6], "Длина магнитной линии=7.854 см");

@@ -13,6 +13,23 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// A state holding what wire sizing reads: current, turns, strands and winding length.
+CalcState Windings(double current, double primaryTurns, double secondaryTurns,
+                   double primaryStrands, double secondaryStrands, double windingLength) {
+  CalcState s;
+  s.PrimaryCurrent = current;
+  s.PrimaryTurns = primaryTurns;
+  s.SecondaryTurns = secondaryTurns;
+  s.PrimaryStrands = primaryStrands;
+  s.SecondaryStrands = secondaryStrands;
+  s.WindingLength = windingLength;
+  return s;
+}
+
+// The winding length of a ring whose inner diameter is 24 mm: 2.3 π cm.
+const double kRing24WindingLength =
+    static_cast<double>(2.3L * 3.141592653589793238462643383279502884L);
+
 class StageTest : public ::testing::Test {
  protected:
   FakeView view;
@@ -27,14 +44,7 @@ class StageTest : public ::testing::Test {
 // Ring core, code 21, 2 A, 40 turns, 155 V to 15 V, one strand each, inner diameter 24 mm.
 class RingWireSizing : public StageTest {
  protected:
-  void SetUp() override {
-    state.PrimaryCurrent = 2;
-    state.PrimaryTurns = 40;
-    state.SecondaryTurns = 4;
-    state.PrimaryStrands = 1;
-    state.SecondaryStrands = 1;
-    state.WindingLength = static_cast<double>(2.3L * 3.141592653589793238462643383279502884L);
-  }
+  void SetUp() override { state = Windings(2, 40, 4, 1, 1, kRing24WindingLength); }
 };
 
 TEST_F(RingWireSizing, GivesBothRangesAndTheCurrents) {
@@ -57,13 +67,7 @@ TEST_F(RingWireSizing, MirroredWindingsGetMirroredFits) {
   // 20 A on 4 turns feeding 40 turns: the same windings with primary and secondary
   // swapped, so the secondary, now with more conductors, is wound first.
   FakeView mirrorView;
-  CalcState mirror;
-  mirror.PrimaryCurrent = 20;
-  mirror.PrimaryTurns = 4;
-  mirror.SecondaryTurns = 40;
-  mirror.PrimaryStrands = 1;
-  mirror.SecondaryStrands = 1;
-  mirror.WindingLength = static_cast<double>(2.3L * 3.141592653589793238462643383279502884L);
+  CalcState mirror = Windings(20, 4, 40, 1, 1, kRing24WindingLength);
   WireSizing(RunContext{mirrorView, 1, 21, mirror, separator});
   EXPECT_EQ(mirror.WindingLength, state.WindingLength);
   EXPECT_EQ(mirror.PrimaryMaxDiameter, state.SecondaryMaxDiameter);
@@ -83,12 +87,7 @@ TEST_F(RingWireSizing, EqualConductorCountsWindThePrimaryFirst) {
 }
 
 TEST_F(StageTest, WindingsThatDoNotFitAnECoreGiveTheRedWarning) {
-  state.PrimaryCurrent = 2;
-  state.PrimaryTurns = 40;
-  state.SecondaryTurns = 4;
-  state.PrimaryStrands = 1;
-  state.SecondaryStrands = 1;
-  state.WindingLength = 2.8;
+  state = Windings(2, 40, 4, 1, 1, 2.8);
   WireSizing(Run(2, 21));
   EXPECT_EQ(view.lines,
             (Lines{"", "Все сгорело, не возможно получить данный ток на таком сердечнике",
@@ -104,12 +103,7 @@ TEST_F(StageTest, WindingsThatDoNotFitAnECoreGiveTheRedWarning) {
 }
 
 TEST_F(StageTest, ZeroCurrentGivesZeroRangesWithoutTheShortfallBlock) {
-  state.PrimaryCurrent = 0;
-  state.PrimaryTurns = 40;
-  state.SecondaryTurns = 4;
-  state.PrimaryStrands = 1;
-  state.SecondaryStrands = 1;
-  state.WindingLength = 2.8;
+  state = Windings(0, 40, 4, 1, 1, 2.8);
   WireSizing(Run(2, 21));
   EXPECT_EQ(view.lines,
             (Lines{"", "Все сгорело, не возможно получить данный ток на таком сердечнике",
@@ -121,12 +115,7 @@ TEST_F(StageTest, ZeroCurrentGivesZeroRangesWithoutTheShortfallBlock) {
 TEST_F(StageTest, PrimaryFitsExactlySecondaryDoesNot) {
   // E core, winding length 24 cm: the primary's 40 conductors get 0.06 cm, exactly the
   // diameter they need; the secondary's 4 turns of 20 strands get 0.03 cm against 0.043.
-  state.PrimaryCurrent = 2;
-  state.PrimaryTurns = 40;
-  state.SecondaryTurns = 4;
-  state.PrimaryStrands = 1;
-  state.SecondaryStrands = 20;
-  state.WindingLength = 24;
+  state = Windings(2, 40, 4, 1, 20, 24);
   WireSizing(Run(2, 21));
   EXPECT_EQ(view.lines,
             (Lines{"", "Все сгорело, не возможно получить данный ток на таком сердечнике",
@@ -143,16 +132,10 @@ TEST_F(StageTest, PrimaryFitsExactlySecondaryDoesNot) {
 TEST_F(StageTest, TheFactorOfRootTwoGoesWithCodesOneAndThreeOnly) {
   // Averaged current 1 A × 2/(2+2) = 0.5 A over 5 A/mm²: d = √0.1 mm.
   for (int mode : {1, 3, 0, 15, 30}) {
-    CalcState s;
-    FakeView v;
-    s.PrimaryCurrent = 1;
-    s.PrimaryTurns = 10;
-    s.SecondaryTurns = 10;
-    s.PrimaryStrands = 1;
-    s.SecondaryStrands = 1;
+    CalcState s = Windings(1, 10, 10, 1, 1, 1000);
     s.PulseTime = 2;
     s.PauseTime = 2;
-    s.WindingLength = 1000;
+    FakeView v;
     WireSizing(RunContext{v, 2, static_cast<std::uint8_t>(mode), s, separator});
     const double expected = (mode == 1 || mode == 3) ? 0.045 : 0.032;  // √0.2, √0.1 mm
     EXPECT_EQ(s.PrimaryWireDiameter, expected) << mode;
@@ -169,14 +152,8 @@ TEST_F(StageTest, CentreTapsDoubleTheStrandsAndLowerTheDensity) {
                                          {22, 1, 2, 0.113, 0.094},
                                          {23, 2, 1, 0.094, 0.113},
                                          {24, 2, 2, 0.094, 0.094}}) {
-    CalcState s;
+    CalcState s = Windings(7, 10, 10, 1, 1, 1000);
     FakeView v;
-    s.PrimaryCurrent = 7;
-    s.PrimaryTurns = 10;
-    s.SecondaryTurns = 10;
-    s.PrimaryStrands = 1;
-    s.SecondaryStrands = 1;
-    s.WindingLength = 1000;
     WireSizing(RunContext{v, 2, static_cast<std::uint8_t>(c.mode), s, separator});
     EXPECT_EQ(s.PrimaryStrands, c.primaryStrands) << c.mode;
     EXPECT_EQ(s.SecondaryStrands, c.secondaryStrands) << c.mode;
