@@ -3,23 +3,27 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 QByteArray WithoutBackground(const QByteArray& svg) {
-  QByteArray out;
-  QXmlStreamReader reader(svg);
-  QXmlStreamWriter writer(&out);
+  // The element is cut out of the text as written: rewriting the document would change how
+  // its namespaces are spelled, which the SVG renderer does not follow.
+  QString text = QString::fromUtf8(svg);
+  QXmlStreamReader reader(text);
+  qint64 tokenStart = 0;
   while (!reader.atEnd()) {
+    tokenStart = reader.characterOffset();
     reader.readNext();
     if (reader.isStartElement() &&
         reader.attributes().value(QStringLiteral("id")) == QStringLiteral("background")) {
       reader.skipCurrentElement();
-      continue;
+      if (reader.hasError()) break;
+      // The reader may have looked one character past the text before the element.
+      const qint64 start = text.lastIndexOf(QLatin1Char('<'), tokenStart);
+      text.remove(start, reader.characterOffset() - start);
+      return text.toUtf8();
     }
-    writer.writeCurrentToken(reader);
   }
-  if (reader.hasError()) return {};
-  return out;
+  return reader.hasError() ? QByteArray() : svg;
 }
 
 QImage RenderSvg(const QByteArray& svg, QSize pixels, QColor base) {
