@@ -6,6 +6,8 @@
 //   - the sign of the text is the sign of the number;
 //   - magnitudes well inside the range give a non-zero number, those far below it give 0;
 //   - the normalised text reads the same as the text as typed.
+// The number then goes into the report as text, which must read back as the same number to
+// 15 significant digits, in fixed notation exactly from 1E-4 up to below 1E15.
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,7 @@
 
 #include "calc_error.h"
 #include "fuzz_check.h"
+#include "number_text.h"
 #include "parse_number.h"
 
 namespace {
@@ -86,6 +89,45 @@ bool LeadingExponent(const NumberForm& form, long long& result) {
   return true;
 }
 
+// The report's text of `value`: "-", digits with at most one ",", then "E" and a signed
+// exponent in scientific notation; at most 15 significant digits, no trailing zeros after
+// the separator. The text read back lies within half a unit of the 15th digit.
+void CheckNumberText(double value) {
+  const std::string text = NumberText(value);
+  if (value == 0) {
+    FUZZ_CHECK(text == "0", "zero is written 0");
+    return;
+  }
+  std::string replaced = text;
+  for (char& c : replaced) c = c == ',' ? '.' : c;
+  FUZZ_CHECK(NumberText(value, ".") == replaced, "the separator is the one asked for");
+
+  NumberForm form;
+  FUZZ_CHECK(Parse(text, form), "the text is a number");
+  FUZZ_CHECK(form.negative == (value < 0) && text[0] != '+', "a sign only for a negative value");
+  const std::size_t e = text.find('E');
+  FUZZ_CHECK(e == std::string::npos || text[e + 1] != '+', "no plus sign in the exponent");
+  const std::string digits = form.whole + form.fraction;
+  const std::size_t first = digits.find_first_not_of('0');
+  const std::size_t last = digits.find_last_not_of('0');
+  FUZZ_CHECK(first != std::string::npos && last - first < 15, "at most 15 significant digits");
+  FUZZ_CHECK(form.fraction.empty() || form.fraction.back() != '0', "no trailing zeros");
+
+  double back = 0;
+  try {
+    back = ParseNumber(text);
+  } catch (const CalcError&) {
+    // Only the largest values round up beyond the 64-bit range at 15 digits.
+    FUZZ_CHECK(std::fabs(value) > 1.797693134862315e308, "the text reads back");
+    return;
+  }
+  FUZZ_CHECK(back == value || std::fabs(back - value) <= 1e-14 * std::fabs(value),
+             "the text reads back as the number to 15 digits");
+  const bool scientific = e != std::string::npos;
+  FUZZ_CHECK(scientific == (std::fabs(back) < 1e-4 || std::fabs(back) >= 1e15),
+             "fixed notation from 1E-4 up to below 1E15");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -126,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (leading >= -323) FUZZ_CHECK(value != 0, "a magnitude within range is not lost");
     if (leading <= -325) FUZZ_CHECK(value == 0, "a magnitude below the subnormals is zero");
   }
+  CheckNumberText(value);
   if (normal != text) {
     const double again = ParseNumber(normal);
     FUZZ_CHECK(std::memcmp(&again, &value, sizeof value) == 0,
