@@ -14,7 +14,10 @@
 //     warning line leaves the report red;
 //   - a run that ends normally ends with the two wire lengths, after the error block if
 //     there was one;
-//   - the record holds finite values only, however the run ended.
+//   - the record holds finite values only, however the run ended;
+//   - the pause line shows for all but the double-ended codes, the flyback lines only for
+//     the flyback converter, and a text that is not a number ends the run before anything
+//     computed is written.
 
 #include <cfloat>
 #include <cmath>
@@ -145,7 +148,18 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
   return false;
 }
 
-void CheckRun(const RecordingView& view, const CalcState& state, bool endedNormally) {
+// The first computed line with the prefix. The lines before can be echoes of the dimension
+// fields, which begin with a caption and may begin with anything.
+std::size_t FindComputed(const std::vector<std::string>& lines, const std::string& prefix) {
+  constexpr std::size_t kAfterEchoes = 6;  // header, core line, up to four echoes
+  for (std::size_t i = kAfterEchoes; i < lines.size(); ++i) {
+    if (StartsWith(lines[i], prefix)) return i;
+  }
+  return lines.size();
+}
+
+void CheckRun(const RecordingView& view, std::uint8_t converterMode, const CalcState& state,
+              bool endedNormally) {
   const std::vector<std::string>& lines = view.lines;
   FUZZ_CHECK(view.shown && view.cleared && view.clearedBeforeLines,
              "the panel is shown and the report emptied before any line");
@@ -164,6 +178,19 @@ void CheckRun(const RecordingView& view, const CalcState& state, bool endedNorma
   }
   FUZZ_CHECK(AllFinite(state), "the record holds finite values");
 
+  // The pause is shown after the pulse except for the double-ended codes, whose pause
+  // equals the pulse.
+  const std::size_t frequency = FindComputed(lines, "Частота=");
+  if (frequency + 1 < lines.size()) {
+    FUZZ_CHECK(StartsWith(lines[frequency + 1], "Длительность импульса="), "the pulse follows");
+    const bool doubleEnded = converterMode > 10 && converterMode < 29;
+    FUZZ_CHECK(frequency + 2 == lines.size() ||
+                   StartsWith(lines[frequency + 2], "Длительность паузы=") == !doubleEnded,
+               "the pause is shown unless the converter is double-ended");
+  }
+  FUZZ_CHECK(FindComputed(lines, "Импульсный ток=") == lines.size() || converterMode == 3,
+             "the flyback lines only for the flyback converter");
+
   if (!endedNormally) return;
   const std::size_t n = lines.size();
   FUZZ_CHECK(n >= 5, "a complete report has at least five lines");
@@ -181,6 +208,12 @@ void CheckFailure(const CalcError& error, const RecordingView& view) {
   const std::string message = error.what();
   switch (error.kind()) {
     case CalcError::Kind::Conversion: {
+      // Fields are read before anything is written from them: the common inputs right
+      // after the header, the dimensions right after the core line.
+      const std::vector<std::string>& lines = view.lines;
+      FUZZ_CHECK(
+          lines.size() == 1 || (lines.size() == 2 && StartsWith(lines[1], "Магнитопровод: ")),
+          "a text that is not a number ends the run before anything is computed");
       // The message is a C string: a NUL typed into a field ends it there.
       bool nul = false;
       for (const std::string& field : view.fields)
@@ -234,7 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (...) {
       FUZZ_CHECK(false, "the run threw something other than CalcError");
     }
-    CheckRun(view, state, endedNormally);
+    CheckRun(view, converterMode, state, endedNormally);
   }
   return 0;
 }
