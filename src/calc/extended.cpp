@@ -46,8 +46,9 @@ Ext Sqrt(Ext x) {
 }
 
 Ext Round(Ext x) {
-  // nearbyint rounds in the current mode, which is always to nearest with ties to even.
-  const long double rounded = std::nearbyint(x.value());
+  // rint rounds in the current mode, which is always to nearest with ties to even; unlike
+  // nearbyint it does not save and restore the floating-point environment on every call.
+  const long double rounded = std::rint(x.value());
   constexpr long double kTwoTo63 = 9223372036854775808.0L;
   if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63)) throw CalcError::InvalidOperation();
   return Ext(rounded);
