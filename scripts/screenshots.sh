@@ -5,7 +5,8 @@
 #
 #   scripts/screenshots.sh [BUILD_DIR]     (default: build)
 #
-# Writes docs/screenshots/input-view.png and docs/screenshots/results-view.png.
+# Writes docs/screenshots/input-view.png and docs/screenshots/results-view.png, and the
+# input view again as docs/screenshots/main-window.png, the picture of the desktop metainfo.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
@@ -41,4 +42,5 @@ kill "\$program"
 INNER
 chmod +x "$work/shoot.sh"
 xvfb-run -a -s "-screen 0 1024x768x24" "$work/shoot.sh"
-echo "written: $out/input-view.png $out/results-view.png"
+cp "$out/input-view.png" "$out/main-window.png"
+echo "written: $out/input-view.png $out/results-view.png $out/main-window.png"

@@ -58,14 +58,12 @@ class FirstFrameProbe : public QObject {
     // One second for the window to settle, then the idle period.
     QTimer::singleShot(1000, this, [this, idleSeconds] {
       const double start = CpuMs();
-      QTimer::singleShot(idleSeconds * 1000, this,
-                         [this, start] { Finish(CpuMs() - start); });
+      QTimer::singleShot(idleSeconds * 1000, this, [this, start] { Finish(CpuMs() - start); });
     });
   }
 
   void Finish(double idleCpuMs) {
-    std::printf("shown_ns=%lld idle_cpu_ms=%.1f max_rss_kb=%ld\n", shownNs_, idleCpuMs,
-                MaxRssKb());
+    std::printf("shown_ns=%lld idle_cpu_ms=%.1f max_rss_kb=%ld\n", shownNs_, idleCpuMs, MaxRssKb());
     std::fflush(stdout);
     QCoreApplication::exit(0);
   }

@@ -1,19 +1,44 @@
 // Start of the program: the application object, the font substitutions, Qt's own Russian
 // texts, and the main window, which ends the program when it closes.
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 #include "font_substitutions.h"
 #include "pictures.h"
 #include "tform1.h"
 #include "translations.h"
 
+namespace {
+
+// The icon is drawn from its vector source in several sizes; it is handed over once the
+// window has been drawn on the screen, so that drawing it does not hold up the window.
+class IconOnceShown : public QObject {
+ public:
+  explicit IconOnceShown(QWindow* window) : window_(window) { window_->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+      window_->removeEventFilter(this);
+      QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(AppIcon()); });
+    }
+    return false;
+  }
+
+ private:
+  QWindow* window_;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   RegisterFontSubstitutions();
   InstallQtTranslations(app);
-  QApplication::setWindowIcon(AppIcon());
 
   TForm1 Form1;
+  Form1.winId();  // the native window exists from here on
+  IconOnceShown icon(Form1.windowHandle());
   Form1.show();
   return QApplication::exec();
 }

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <array>
 #include <exception>
+#include <optional>
 
 #include "clickable_label.h"
 #include "picture_button.h"
@@ -28,6 +30,36 @@ void SetCaption(QLabel* label, const QString& caption) {
   if (label->text() == caption) return;
   label->setText(caption);
   label->adjustSize();
+}
+
+// The refresh runs a hundred times a second for the whole run: the texts it writes are
+// converted once per code, so that an idle tick allocates and converts nothing.
+const QString& ModeCaption(std::uint8_t converterMode) {
+  static std::array<std::optional<QString>, 256> captions;
+  auto& caption = captions[converterMode];
+  if (!caption) caption = QString::fromStdString(ModeName(converterMode));
+  return *caption;
+}
+
+struct CoreCaptions {
+  CoreView view;
+  std::array<std::optional<QString>, 4> captions;  // Label1 to Label4; empty: unchanged
+};
+
+// Nothing for a core kind out of range.
+const std::optional<CoreCaptions>& CoreCaptionsFor(std::uint8_t coreKind) {
+  static std::array<std::optional<std::optional<CoreCaptions>>, 256> views;
+  auto& entry = views[coreKind];
+  if (!entry) {
+    entry.emplace();
+    if (const auto view = CoreViewFor(coreKind)) {
+      CoreCaptions& converted = entry->emplace(CoreCaptions{*view, {}});
+      for (std::size_t i = 0; i < converted.captions.size(); ++i) {
+        if (view->captions[i]) converted.captions[i] = QString::fromStdString(*view->captions[i]);
+      }
+    }
+  }
+  return *entry;
 }
 
 }  // namespace
@@ -92,22 +124,22 @@ void TForm1::Timer1Timer() {
     }
   }
 
-  SetCaption(Label16, QString::fromStdString(ModeName(ConverterMode)));
+  SetCaption(Label16, ModeCaption(ConverterMode));
 
-  if (const auto core = CoreViewFor(CoreKind)) {
-    SetShown(K1, core->picture == CorePicture::Ring);
-    SetShown(K2, core->picture == CorePicture::ECore);
-    SetShown(K3, core->picture == CorePicture::UCore);
+  if (const auto& core = CoreCaptionsFor(CoreKind)) {
+    SetShown(K1, core->view.picture == CorePicture::Ring);
+    SetShown(K2, core->view.picture == CorePicture::ECore);
+    SetShown(K3, core->view.picture == CorePicture::UCore);
     for (QWidget* shown : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label1),
                            static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label2),
                            static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Label3)}) {
       SetShown(shown, true);
     }
-    SetShown(Edit4, core->showFourthDimension);
-    SetShown(Label4, core->showFourthDimension);
+    SetShown(Edit4, core->view.showFourthDimension);
+    SetShown(Label4, core->view.showFourthDimension);
     QLabel* const captions[4] = {Label1, Label2, Label3, Label4};
     for (std::size_t i = 0; i < 4; ++i) {
-      if (core->captions[i]) SetCaption(captions[i], QString::fromStdString(*core->captions[i]));
+      if (core->captions[i]) SetCaption(captions[i], *core->captions[i]);
     }
   }
 

@@ -30,11 +30,23 @@ constexpr int kClientWidth = 678;
 constexpr int kClientHeight = 552;
 constexpr int kReportLineHeight = 17;
 
+// The installed face registered for a Windows face is named first: a face that is not
+// installed costs a fontconfig fallback query for every style before the substitute is
+// tried, which shows in the start-up time.
 QFont MakeFont(const char* family, int pixelSize, bool bold, bool italic) {
-  QFont font(QString::fromLatin1(family));
+  const QString face = QString::fromLatin1(family);
+  QFont font;
+  font.setFamilies({QFont::substitute(face), face});
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   font.setItalic(italic);
+  return font;
+}
+
+// The captions' fixed texts are all in the faces' own character sets: no fallback faces
+// need to be looked up for them (that lookup costs start-up time for every face).
+QFont FixedTextFont(QFont font) {
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
@@ -46,20 +58,23 @@ struct CaptionStyle {
 };
 
 const CaptionStyle& StyleA() {
-  static const CaptionStyle style{MakeFont("MS Sans Serif", 16, true, false), kNavy, {}};
+  static const CaptionStyle style{
+      FixedTextFont(MakeFont("MS Sans Serif", 16, true, false)), kNavy, {}};
   return style;
 }
 const CaptionStyle& StyleB() {
-  static const CaptionStyle style{MakeFont("Times New Roman", 16, true, true), kPurple, {}};
+  static const CaptionStyle style{
+      FixedTextFont(MakeFont("Times New Roman", 16, true, true)), kPurple, {}};
   return style;
 }
 const CaptionStyle& StyleC() {
-  static const CaptionStyle style{MakeFont("Times New Roman", 16, true, false), kNavy, {}};
+  static const CaptionStyle style{
+      FixedTextFont(MakeFont("Times New Roman", 16, true, false)), kNavy, {}};
   return style;
 }
 const CaptionStyle& StyleD() {
-  static const CaptionStyle style{MakeFont("Times New Roman", 16, true, false), kMaroon,
-                                  kActiveCaption};
+  static const CaptionStyle style{FixedTextFont(MakeFont("Times New Roman", 16, true, false)),
+                                  kMaroon, kActiveCaption};
   return style;
 }
 
@@ -210,7 +225,7 @@ void TForm1::CreateControls() {
                                       StyleD(), true);
 
   BitBtn1 = MakeCaptionButton(client, "BitBtn1", {568, 456, 75, 25}, QStringLiteral("Выход"),
-                              MakeFont("Times New Roman", 16, true, false), kRed);
+                              FixedTextFont(MakeFont("Times New Roman", 16, true, false)), kRed);
   K1 = MakePictureButton(client, "K1", {0, 0, 225, 193}, Picture::RingCore, false);
   K2 = MakePictureButton(client, "K2", {0, 0, 225, 193}, Picture::ECore, false);
   K3 = MakePictureButton(client, "K3", {0, 0, 225, 193}, Picture::UCore, false);
@@ -248,7 +263,7 @@ void TForm1::CreateControls() {
   GroupBox1->setAutoFillBackground(true);
   GroupBox1->setGeometry(-8, -8, 673, 545);
   BitBtn2 = MakeCaptionButton(GroupBox1, "BitBtn2", {536, 408, 75, 25}, QStringLiteral("Выход"),
-                              MakeFont("Times New Roman", 16, true, true), kRed);
+                              FixedTextFont(MakeFont("Times New Roman", 16, true, true)), kRed);
   ListBox1 = new QListWidget(GroupBox1);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(16, 16, 497, 529);
@@ -261,7 +276,7 @@ void TForm1::CreateControls() {
   SetTextColor(ListBox1, QPalette::Text, kNavy);
   BitBtn3 =
       MakeCaptionButton(GroupBox1, "BitBtn3", {536, 352, 105, 25}, QStringLiteral("Ввод данных"),
-                        MakeFont("Times New Roman", 16, true, true), QColor());
+                        FixedTextFont(MakeFont("Times New Roman", 16, true, true)), QColor());
   BitBtn4 =
       MakePictureButton(GroupBox1, "BitBtn4", {512, 152, 161, 121}, Picture::Decorative, true);
   GroupBox1->setVisible(false);
