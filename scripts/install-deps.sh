@@ -13,7 +13,7 @@ PACKAGES=(
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # headless window tests and screenshots
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps xdotool imagemagick
   # desktop integration checks and packaging
   desktop-file-utils appstream dpkg-dev file
 )
