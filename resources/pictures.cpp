@@ -84,13 +84,12 @@ QPixmap ButtonPixmap(Picture picture, qreal devicePixelRatio) {
 
 QIcon AppIcon() {
   QIcon result;
-  // 32 × 32 in 16 colours, as stored; every other size, and 32 on a denser screen,
-  // drawn from the vector source.
+  // 32 × 32 in 16 colours, as stored; every other size, and 32 on a denser screen, as the
+  // build drew it from the vector source.
   result.addPixmap(QPixmap::fromImage(
       LowerLeftTransparent(QImage(QStringLiteral(":/vusko2/icon/icon_32.bmp")))));
-  const QString source = QStringLiteral(":/vusko2/icon/icon.svg");
-  for (int side : {16, 22, 24, 48, 64, 96, 128, 256}) {
-    result.addPixmap(QPixmap::fromImage(FromSource(source, QSize(side, side))));
+  for (int side : {16, 22, 24, 48, 64, 128, 256}) {
+    result.addFile(QStringLiteral(":/vusko2/icon/icon_%1.png").arg(side), QSize(side, side));
   }
   return result;
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-// The icon is drawn from its vector source in several sizes; it is handed over once the
-// window has been drawn on the screen, so that drawing it does not hold up the window.
+// The icon comes in several sizes of image; it is handed over once the window has been
+// drawn on the screen, so that decoding them does not hold up the window.
 class IconOnceShown : public QObject {
  public:
   explicit IconOnceShown(QWindow* window) : window_(window) { window_->installEventFilter(this); }
