@@ -33,6 +33,8 @@ class IconOnceShown : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.vusko2.Vusko2"));
   RegisterFontSubstitutions();
   InstallQtTranslations(app);
 
