@@ -13,6 +13,8 @@
 #include <limits>
 
 #include "clickable_label.h"
+#include "converter_modes.h"
+#include "core_kinds.h"
 #include "picture_button.h"
 #include "tform1.h"
 
@@ -167,17 +169,30 @@ void TForm1::CreateMenu() {
   };
 
   N1 = addMenu("N1", QStringLiteral("Вид магнитопровода"));
-  N2 = addItem(N1, "N2", QStringLiteral("Кольцо"));
-  N3 = addItem(N1, "N3", QStringLiteral("Ш образный"));
-  N4 = addItem(N1, "N4", QStringLiteral("П образный"));
-  N11 = addItem(MainMenu1, "N11", QStringLiteral("Прямоход однотакт"));
-  N5 = addMenu("N5", QStringLiteral("Прямоходовой"));
-  N13 = addItem(N5, "N13", QStringLiteral("1 обмотка выход- 1 обмотка"));
-  N6 = addItem(N5, "N6", QStringLiteral("1 обмотка  выход - средняя точка"));
-  N14 = addItem(N5, "N14", QStringLiteral("Средняя точка выход- 1 обмотка"));
-  N7 = addItem(N5, "N7", QStringLiteral("Срелняя точка выход- средн. точка"));
-  N12 = addItem(MainMenu1, "N12", QStringLiteral("Обратноходовой"));
+  for (std::size_t i = 0; i < kCoreKinds.size(); ++i) {
+    coreItems_[i] = addItem(N1, kCoreKinds[i].menuItem, QString::fromUtf8(kCoreKinds[i].caption));
+  }
+  // The double-ended variants share a submenu, which stands where the first of them does.
+  for (std::size_t i = 0; i < kConverterModes.size(); ++i) {
+    const ConverterModeRow& mode = kConverterModes[i];
+    QWidget* owner = MainMenu1;
+    if (mode.place == MenuPlace::ForwardSubmenu) {
+      if (!N5) N5 = addMenu("N5", QStringLiteral("Прямоходовой"));
+      owner = N5;
+    }
+    modeItems_[i] = addItem(owner, mode.menuItem, QString::fromUtf8(mode.menuCaption));
+  }
   N10 = addItem(MainMenu1, "N10", QStringLiteral("Расчет"));
+
+  N2 = coreItems_[0];
+  N3 = coreItems_[1];
+  N4 = coreItems_[2];
+  N11 = modeItems_[0];
+  N13 = modeItems_[1];
+  N6 = modeItems_[2];
+  N14 = modeItems_[3];
+  N7 = modeItems_[4];
+  N12 = modeItems_[5];
 }
 
 void TForm1::CreateControls() {
@@ -226,9 +241,13 @@ void TForm1::CreateControls() {
 
   BitBtn1 = MakeCaptionButton(client, "BitBtn1", {568, 456, 75, 25}, QStringLiteral("Выход"),
                               FixedTextFont(MakeFont("Times New Roman", 16, true, false)), kRed);
-  K1 = MakePictureButton(client, "K1", {0, 0, 225, 193}, Picture::RingCore, false);
-  K2 = MakePictureButton(client, "K2", {0, 0, 225, 193}, Picture::ECore, false);
-  K3 = MakePictureButton(client, "K3", {0, 0, 225, 193}, Picture::UCore, false);
+  for (std::size_t i = 0; i < kCoreKinds.size(); ++i) {
+    corePictures_[i] = MakePictureButton(client, kCoreKinds[i].pictureButton, {0, 0, 225, 193},
+                                         kCoreKinds[i].picture, false);
+  }
+  K1 = corePictures_[0];
+  K2 = corePictures_[1];
+  K3 = corePictures_[2];
 
   const struct {
     int left, top;
@@ -281,13 +300,20 @@ void TForm1::CreateControls() {
       MakePictureButton(GroupBox1, "BitBtn4", {512, 152, 161, 121}, Picture::Decorative, true);
   GroupBox1->setVisible(false);
 
+  // The schematics lie on top of each other; 24 is created before 23.
   const QRect schematicPlace(510, 20, 153, 121);
-  k_1 = MakePictureButton(client, "k_1", schematicPlace, Picture::Mode1, false);
-  K_21 = MakePictureButton(client, "K_21", schematicPlace, Picture::Mode21, false);
-  K_22 = MakePictureButton(client, "K_22", schematicPlace, Picture::Mode22, false);
-  K_24 = MakePictureButton(client, "K_24", schematicPlace, Picture::Mode24, false);
-  K_23 = MakePictureButton(client, "K_23", schematicPlace, Picture::Mode23, false);
-  K_3 = MakePictureButton(client, "K_3", schematicPlace, Picture::Mode3, false);
+  for (std::uint8_t code : {kModeSingleEnded, kModeSingleSingle, kModeSingleTapped,
+                            kModeTappedTapped, kModeTappedSingle, kModeFlyback}) {
+    const ConverterModeRow* mode = FindConverterMode(code);
+    schematics_[static_cast<std::size_t>(mode - kConverterModes.data())] =
+        MakePictureButton(client, mode->schematicButton, schematicPlace, mode->schematic, false);
+  }
+  k_1 = schematics_[0];
+  K_21 = schematics_[1];
+  K_22 = schematics_[2];
+  K_23 = schematics_[3];
+  K_24 = schematics_[4];
+  K_3 = schematics_[5];
 
   QWidget* const tabOrder[] = {BitBtn1, K1,      K2,    K3,     Edit1,  Edit2,   Edit3,
                                Edit4,   Edit5,   Edit6, Edit7,  Edit8,  BitBtn2, ListBox1,

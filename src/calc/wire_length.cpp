@@ -1,3 +1,5 @@
+#include "converter_modes.h"
+#include "core_kinds.h"
 #include "stages.h"
 
 namespace {
@@ -20,7 +22,7 @@ void WireLength(const RunContext& run) {
   double& turnLength = s.PathLength;
   double& wireLength = s.WindingLength;
 
-  const Ext base = run.coreKind == 1
+  const Ext base = run.coreKind == kCoreRing
                        ? ((Ext(s.CoreDim1) - s.CoreDim2) + s.CoreDim3) * 2 + kTurnAllowance
                        : (Ext(s.CoreDim3) + s.CoreDim4) * 2 + kTurnAllowance;
   turnLength = Store(base + (kWindingDiameterFactor * Ext(s.PrimaryFitDiameter)) * 2);
@@ -36,12 +38,12 @@ void WireLength(const RunContext& run) {
 
   wireLength = WireLengthCm(turnLength, firstTurns);
   run.Line(std::string("Длина провода намотки") + firstLabel +
-           (mode == 23 || mode == 24 ? "2*" : "") + run.Num(wireLength) + " см");
+           (HasTappedPrimary(mode) ? "2*" : "") + run.Num(wireLength) + " см");
 
   turnLength =
       Store(((kTurnAllowance + Ext(turnLength)) + (kWindingDiameterFactor * Ext(firstFit)) * 2) +
             Ext(secondFit) * 4);
   wireLength = WireLengthCm(turnLength, secondTurns);
   run.Line(std::string("Длина провода намотки") + secondLabel +
-           (mode == 22 || mode == 24 ? "2*" : "") + run.Num(wireLength) + " см");
+           (HasTappedSecondary(mode) ? "2*" : "") + run.Num(wireLength) + " см");
 }

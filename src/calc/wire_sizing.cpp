@@ -1,3 +1,5 @@
+#include "converter_modes.h"
+#include "core_kinds.h"
 #include "stages.h"
 
 namespace {
@@ -66,19 +68,19 @@ void WireSizing(const RunContext& run) {
                           s.SecondaryWireDiameter, s.SecondaryFitDiameter, s.SecondaryMaxDiameter};
 
   // A centre-tapped winding is two windings side by side.
-  if (mode == 22 || mode == 24) s.SecondaryStrands = Store(Ext(s.SecondaryStrands) * 2);
-  if (mode == 23 || mode == 24) s.PrimaryStrands = Store(Ext(s.PrimaryStrands) * 2);
+  if (HasTappedSecondary(mode)) s.SecondaryStrands = Store(Ext(s.SecondaryStrands) * 2);
+  if (HasTappedPrimary(mode)) s.PrimaryStrands = Store(Ext(s.PrimaryStrands) * 2);
 
   s.SecondaryCurrent = Store(Ext(s.PrimaryCurrent) * s.PrimaryTurns / s.SecondaryTurns);
 
   // Required diameters in mm.
-  if (mode > 20 && mode < 30) {
-    s.PrimaryWireDiameter = DiameterAtDensity(primary, mode == 23 || mode == 24 ? 5 : 7);
-    s.SecondaryWireDiameter = DiameterAtDensity(secondary, mode == 22 || mode == 24 ? 5 : 7);
+  if (IsDoubleEnded(mode)) {
+    s.PrimaryWireDiameter = DiameterAtDensity(primary, HasTappedPrimary(mode) ? 5 : 7);
+    s.SecondaryWireDiameter = DiameterAtDensity(secondary, HasTappedSecondary(mode) ? 5 : 7);
   } else {
     s.PrimaryWireDiameter = DiameterAveraged(primary, s);
     s.SecondaryWireDiameter = DiameterAveraged(secondary, s);
-    if (mode == 1 || mode == 3) {
+    if (IsSingleEnded(mode) || IsFlyback(mode)) {
       s.PrimaryWireDiameter = Store(Ext(s.PrimaryWireDiameter) * SquareRootOfTwo());
       s.SecondaryWireDiameter = Store(Ext(s.SecondaryWireDiameter) * SquareRootOfTwo());
     }
@@ -90,7 +92,7 @@ void WireSizing(const RunContext& run) {
   // The window fit counts conductors: the turns fields hold turns × strands meanwhile.
   s.PrimaryTurns = Store(Ext(s.PrimaryTurns) * s.PrimaryStrands);
   s.SecondaryTurns = Store(Ext(s.SecondaryTurns) * s.SecondaryStrands);
-  if (run.coreKind == 1) {
+  if (run.coreKind == kCoreRing) {
     if (s.PrimaryTurns >= s.SecondaryTurns) {
       RingFit(s, primary, secondary);
     } else {
