@@ -128,6 +128,12 @@ class TForm1 : public QMainWindow, public CalcView {
  private:
   void CreateControls();
   void CreateMenu();
+  QWidget* CreateClientArea();
+  void CreateLabels(QWidget* client);
+  void CreateFields(QWidget* client);
+  void CreateResultsPanel(QWidget* client);
+  void CreateSchematics(QWidget* client);
+  void SetTabOrder();
   void ConnectHandlers();
 
   // Connects a menu item to the slot of the window that a code table names.
