@@ -6,15 +6,13 @@ namespace {
 
 constexpr qsizetype kHeadShown = 200;  // characters kept from the start of a long message
 constexpr qsizetype kTailShown = 100;  // and from its end, where the message's own words are
-constexpr char16_t kFirstControlPicture = u'\u2400';  // "␀"; the C0 controls follow in order
-constexpr char16_t kDeletePicture = u'\u2421';        // "␡"
 constexpr char16_t kLeftToRightMark = u'\u200E';
 
 // Characters that are not drawn, or that reorder the text around them.
 bool Invisible(char16_t c) {
-  return (c >= 0x80 && c <= 0x9F)         // C1 controls
-         || c == 0x061C                   // Arabic letter mark
-         || (c >= 0x200B && c <= 0x200F)  // zero-width characters, LRM, RLM
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F)  // control characters, NUL among them
+         || c == 0x061C                        // Arabic letter mark
+         || (c >= 0x200B && c <= 0x200F)       // zero-width characters, LRM, RLM
          || (c >= 0x2028 && c <= 0x202E)  // line and paragraph separators, embeddings, overrides
          || (c >= 0x2060 && c <= 0x2069)  // word joiner, invisible operators, isolates
          || c == 0xFEFF;                  // zero-width no-break space
@@ -29,11 +27,7 @@ QString Visible(QStringView text) {
   shown.reserve(text.size());
   for (const QChar ch : text) {
     const char16_t c = ch.unicode();
-    if (c < 0x20) {
-      shown += QChar(static_cast<char16_t>(kFirstControlPicture + c));
-    } else if (c == 0x7F) {
-      shown += QChar(kDeletePicture);
-    } else if (Invisible(c)) {
+    if (Invisible(c)) {
       shown += CodePoint(c);
     } else {
       shown += ch;

@@ -1,6 +1,6 @@
-// The text of an error message box: odd characters made visible in place, a text that would
-// be laid out from the right turned left to right, and a very long message shortened
-// without splitting a character.
+// The text of an error message box: odd characters shown as their code points in place, a text that
+// would be laid out from the right turned left to right, and a very long message shortened without
+// splitting a character.
 #include "message_text.h"
 
 #include <QtTest>
@@ -21,7 +21,8 @@ void MessageTextTest::shownWholeAndInOrder_data() {
   QTest::newRow("ordinary text") << QStringLiteral("'4x5' is not a valid floating point value")
                                  << QStringLiteral("'4x5' is not a valid floating point value");
   QTest::newRow("control characters")
-      << QStringLiteral("a\u0000b\tc\r\nd\u007F") << QStringLiteral("a␀b␉c␍␊d␡");
+      << QStringLiteral("a\u0000b\tc\r\nd\u007F")
+      << QStringLiteral("a‹U+0000›b‹U+0009›c‹U+000D›‹U+000A›d‹U+007F›");
   QTest::newRow("direction marks, overrides, isolates, invisible characters")
       << QStringLiteral("1\u200F2\u202E3\u2066\u20694\u200B5\uFEFF\u0085")
       << QStringLiteral("1‹U+200F›2‹U+202E›3‹U+2066›‹U+2069›4‹U+200B›5‹U+FEFF›‹U+0085›");

@@ -267,7 +267,7 @@ void CalculationTest::oddFieldTextShowsWholeInTheMessageBox_data() {
 
   QTest::newRow("NUL, right-to-left mark and override")
       << QStringLiteral("1\u0000 2\u200F3\u202E4")
-      << QStringLiteral("'1␀2‹U+200F›3‹U+202E›4' is not a valid floating point value");
+      << QStringLiteral("'1‹U+0000›2‹U+200F›3‹U+202E›4' is not a valid floating point value");
   // Several megabytes, as only a damaged settings file brings: the box shows the start and
   // the end of the message and how much is left out between them.
   const QString huge = QString(5'000'000, u'7') + u'x';
