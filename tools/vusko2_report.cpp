@@ -1,6 +1,6 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
-//   vusko2-report [--separator=SEP] FILE...
+//   vusko2-report [--separator=SEP] [--] FILE...
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
 // click on "Расчет" would; the files run in order in one process, so the calculation
@@ -19,10 +19,11 @@
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
+#include "settings_messages.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: vusko2-report [--separator=SEP] FILE...\n";
+constexpr const char* kUsage = "usage: vusko2-report [--separator=SEP] [--] FILE...\n";
 
 // Brings the captions in line with the selection codes, as the window's refresh does: a
 // caption the refresh leaves unchanged keeps what the previous file left.
@@ -44,9 +45,14 @@ struct Options {
 
 std::optional<Options> ParseArguments(const QStringList& arguments) {
   Options options;
+  bool optionsEnded = false;  // after "--" every argument is a file, "-x" as well
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
-    if (argument.startsWith("--separator=")) {
+    if (optionsEnded) {
+      options.files.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument.startsWith("--separator=")) {
       options.separator = argument.mid(12).toStdString();
     } else if (argument.startsWith("-") && argument != "-") {
       std::cerr << "vusko2-report: unknown option " << argument.toStdString() << "\n";
@@ -65,6 +71,15 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
   return options;
 }
 
+// A code line that does not convert is told in the platform's words, as the calculation's
+// conversion failures are; the other failures as the window tells them.
+std::string LoadFailureText(const LoadFailure& failure) {
+  const QString text = failure.kind == LoadFailure::Kind::Conversion
+                           ? CodeLineErrorMessage(failure.lineText)
+                           : LoadFailureMessage(failure);
+  return text.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,7 +96,7 @@ int main(int argc, char* argv[]) {
     std::cout << "== " << file.toStdString() << "\n";
     SettingsValues values;
     const LoadResult loaded = LoadSettings(file, values);
-    if (loaded.error) std::cout << "load failure: " << loaded.error->toStdString() << "\n";
+    if (loaded.failure) std::cout << "load failure: " << LoadFailureText(*loaded.failure) << "\n";
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
     }
