@@ -7,6 +7,7 @@
 
 #include "catalogue_resource.h"
 #include "catalogue_table.h"
+#include "induction_swing.h"
 
 namespace {
 
@@ -95,6 +96,21 @@ TEST(CatalogueData, Materials) {
   }
   EXPECT_EQ(Data().FindMaterial("N27")->composition, "MnZn");
   EXPECT_FALSE(Data().FindMaterial("3C94")->igse);
+}
+
+// Half the saturation at 100 °C, down to 0.01 T; an exact step stays as it is.
+TEST(InductionSwing, Suggested) {
+  const std::pair<std::optional<double>, std::optional<double>> cases[] = {
+      {0.3898, 0.19}, {0.37, 0.18}, {0.5, 0.25}, {0.4, 0.2}, {std::nullopt, std::nullopt}};
+  for (const auto& [bsat100, swing] : cases) {
+    Material material;
+    material.bsat100T = bsat100;
+    const auto suggested = SuggestedInductionSwingT(material);
+    ASSERT_EQ(suggested.has_value(), swing.has_value());
+    if (swing) {
+      EXPECT_DOUBLE_EQ(*suggested, *swing) << *bsat100;
+    }
+  }
 }
 
 TEST(CatalogueData, Wires) {
