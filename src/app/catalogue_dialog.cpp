@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kDialogWidth = 900;
+constexpr int kDialogWidth = 1040;
 constexpr int kDialogHeight = 560;
 
 // Keys that move through the table while the search box has the focus.

@@ -70,11 +70,11 @@ WireDialog::WireDialog(const Catalogue& catalogue, const WindingRanges& ranges,
     if (!mark.isEmpty() && firstMarked < 0) firstMarked = i;
     model->appendRow(WireRow(catalogue.wires[static_cast<std::size_t>(i)], i, mark));
   }
+  // For AWG sizes the first two outer diameters are NEMA's single and heavy build.
   SetTable({QStringLiteral("Провод"), QStringLiteral("Стандарт"), QStringLiteral("Медь, мм"),
-            QStringLiteral("Изол. 1 / single, мм"), QStringLiteral("Изол. 2 / heavy, мм"),
+            QStringLiteral("Изол. 1, мм"), QStringLiteral("Изол. 2, мм"),
             QStringLiteral("Изол. 3, мм"), QStringLiteral("Сечение, мм²"),
-            QStringLiteral("R 20 °C, Ом/м"), QStringLiteral("AWG"),
-            QStringLiteral("В диапазоне расчёта")},
+            QStringLiteral("R 20 °C, Ом/м"), QStringLiteral("AWG"), QStringLiteral("Диапазон")},
            model);
   if (const Wire* last = catalogue.FindWire(lastChosen.toStdString()); last && firstMarked < 0) {
     SelectRow(static_cast<int>(last - catalogue.wires.data()));
@@ -101,7 +101,9 @@ QString WireDialog::DetailsText(int row) const {
                            .arg(ranges.join(QStringLiteral(", ")));
   if (row >= 0) {
     const Wire& wire = catalogue_.wires[static_cast<std::size_t>(row)];
-    text += QStringLiteral(" %1: медь %2 мм, сечение %3 мм², R 20 °C ≈ %4 Ом/м.")
+    text += QStringLiteral(
+                " %1: медь %2 мм, сечение %3 мм², R 20 °C ≈ %4 Ом/м (по удельному "
+                "сопротивлению чистой меди).")
                 .arg(QString::fromStdString(wire.designation), Millimetres(wire.copperDiameterMm),
                      DecimalText(wire.sectionMm2, 4), DecimalText(wire.resistance20OhmPerM, 4));
   }
