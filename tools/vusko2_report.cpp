@@ -1,6 +1,8 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
 //   vusko2-report [--separator=SEP] [--] FILE...
+//   vusko2-report --list-cores | --list-materials | --list-wires
+//   vusko2-report [--separator=SEP] --core NAME [--] FILE...
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
 // click on "Расчет" would; the files run in order in one process, so the calculation
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "calc_error.h"
+#include "catalogue_options.h"
+#include "catalogue_table.h"
 #include "recording_view.h"
 #include "run_calculation.h"
 #include "selection.h"
@@ -41,6 +45,7 @@ void RefreshCaptions(RecordingView& view, std::uint8_t coreKind, std::uint8_t co
 struct Options {
   std::string separator = ",";
   std::vector<QString> files;
+  CatalogueOptions catalogue;
 };
 
 std::optional<Options> ParseArguments(const QStringList& arguments) {
@@ -48,10 +53,16 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
   bool optionsEnded = false;  // after "--" every argument is a file, "-x" as well
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
+    std::string error;
     if (optionsEnded) {
       options.files.push_back(argument);
     } else if (argument == "--") {
       optionsEnded = true;
+    } else if (options.catalogue.Consume(arguments, i, error)) {
+      if (!error.empty()) {
+        std::cerr << "vusko2-report: " << error << "\n";
+        return std::nullopt;
+      }
     } else if (argument.startsWith("--separator=")) {
       options.separator = argument.mid(12).toStdString();
     } else if (argument.startsWith("-") && argument != "-") {
@@ -61,12 +72,22 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
       options.files.push_back(argument);
     }
   }
+  if (options.catalogue.Listing()) {
+    if (options.files.empty()) return options;
+    std::cerr << "vusko2-report: a listing takes no files\n";
+    return std::nullopt;
+  }
   if (options.files.empty()) return std::nullopt;
   for (const QString& file : options.files) {
     if (!QFileInfo(file).isFile()) {
       std::cerr << "vusko2-report: no such file: " << file.toStdString() << "\n";
       return std::nullopt;
     }
+  }
+  std::string error;
+  if (!options.catalogue.ResolveCore(error)) {
+    std::cerr << "vusko2-report: " << error << "\n";
+    return std::nullopt;
   }
   return options;
 }
@@ -86,8 +107,17 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const auto options = ParseArguments(QCoreApplication::arguments());
   if (!options) {
-    std::cerr << kUsage;
+    std::cerr << kUsage << kCatalogueUsage;
     return 2;
+  }
+  if (options->catalogue.Listing()) {
+    try {
+      options->catalogue.PrintListing(std::cout);
+    } catch (const CatalogueError& failure) {
+      std::cerr << "vusko2-report: " << failure.what() << "\n";
+      return 1;
+    }
+    return 0;
   }
 
   CalcState state;
@@ -97,6 +127,7 @@ int main(int argc, char* argv[]) {
     SettingsValues values;
     const LoadResult loaded = LoadSettings(file, values);
     if (loaded.failure) std::cout << "load failure: " << LoadFailureText(*loaded.failure) << "\n";
+    options->catalogue.ApplyCore(values);
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
     }

@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "catalogue_menu.h"
 #include "clickable_label.h"
 #include "picture_button.h"
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   ConnectHandlers();
+  AddCatalogueMenu(*this);
   FormCreate();
 }
 

@@ -261,7 +261,7 @@ void LayoutTest::menuItemsInOrder() {
   };
   QCOMPARE(captions(form.menuBar()->actions()),
            (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
-                        "N12=Обратноходовой", "N10=Расчет"}));
+                        "N12=Обратноходовой", "N10=Расчет", "CatalogueMenu=Справочник"}));
   QCOMPARE(captions(Child<QMenu>(form, "N1")->actions()),
            (QStringList{"N2=Кольцо", "N3=Ш образный", "N4=П образный"}));
   QCOMPARE(
