@@ -139,6 +139,6 @@ class TForm1 : public QMainWindow, public CalcView {
   void ShowFailure(const QString& message);
 
   std::array<QLineEdit*, 14> fields_{};
-  // The settings file failed to load: it is moved aside before the first save over it.
-  bool moveSettingsAside_ = false;
+  // The settings file failed to load: a backup of it is kept before the first save over it.
+  bool backUpSettings_ = false;
 };
