@@ -52,8 +52,9 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values);
 
 // Writes all of `values` to `path`, replacing the file atomically: a failed save leaves the
 // previous file as it was. A link to a regular file is followed: the file it leads to is
-// replaced and the link stays. Anything but a regular file, or a link to one, is left alone
-// and nothing is written. Returns the error message, or nothing on success.
+// replaced and the link stays. Anything but a regular file, or a link to one (a link to
+// nothing included), is left alone and nothing is written. The saved file's owner may read
+// and write it. Returns the error message, or nothing on success.
 std::optional<QString> SaveSettings(const QString& path, const SettingsValues& values);
 
 struct BackupResult {
