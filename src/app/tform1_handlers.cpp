@@ -102,11 +102,11 @@ void TForm1::FormCreate() {
     }
     CoreKind = values.coreKind;
     ConverterMode = values.converterMode;
-    // A file that did not load whole is kept: the first save moves it aside.
-    moveSettingsAside_ = result.moveAsideBeforeSave;
+    // A file that did not load whole is kept: the first save keeps it as a backup.
+    backUpSettings_ = result.backUpBeforeSave;
     if (result.error) {
       const QString note =
-          moveSettingsAside_ ? BackupNote(SettingsBackupName(SettingsFileName())) : QString();
+          backUpSettings_ ? BackupNote(SettingsBackupName(SettingsFileName())) : QString();
       ShowFailure(*result.error + note);
     }
   });
@@ -205,12 +205,12 @@ void TForm1::BitBtn1Click() {
     }
     values.coreKind = CoreKind;
     values.converterMode = ConverterMode;
-    if (moveSettingsAside_) {
-      if (const auto error = MoveSettingsAside(SettingsFileName()).error) {
+    if (backUpSettings_) {
+      if (const auto error = BackUpSettings(SettingsFileName()).error) {
         ShowFailure(*error);
         return;
       }
-      moveSettingsAside_ = false;
+      backUpSettings_ = false;
     }
     if (const auto error = SaveSettings(SettingsFileName(), values)) {
       ShowFailure(*error);

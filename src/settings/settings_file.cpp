@@ -67,13 +67,11 @@ FileHead ReadHead(int fd, qint64 size) {
     const qsizetype wanted = qMin<qint64>(kReadChunk, size + 1 - offset);
     head.bytes.resize(offset + wanted);
     const ssize_t count = ::read(fd, head.bytes.data() + offset, static_cast<size_t>(wanted));
-    if (count < 0 && errno == EINTR) {
-      head.bytes.resize(offset);
-      continue;
-    }
+    const int error = count < 0 ? errno : 0;
     head.bytes.resize(offset + qMax<qsizetype>(count, 0));
-    if (count < 0) {
-      head.error = errno;
+    if (error == EINTR) continue;
+    if (error != 0) {
+      head.error = error;
       return head;
     }
     if (count == 0) return head;  // the end of the file
@@ -167,9 +165,9 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values) {
     notRegular.fileType = named.st_mode & S_IFMT;
     return Failed(result, notRegular);
   }
-  // From here the file is ours to keep: whatever stops the load, it is moved aside before
+  // From here the file is ours to keep: whatever stops the load, a backup of it is kept before
   // it is saved over.
-  result.moveAsideBeforeSave = true;
+  result.backUpBeforeSave = true;
   const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat opened {};
   if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0) {
@@ -179,7 +177,7 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values) {
     return Failed(result, failure);
   }
   if (!S_ISREG(opened.st_mode)) {
-    result.moveAsideBeforeSave = false;
+    result.backUpBeforeSave = false;
     notRegular.fileType = opened.st_mode & S_IFMT;
     return Failed(result, notRegular);
   }
@@ -188,7 +186,7 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values) {
   if (auto failure = StoreLines(SplitLines(head), head, path, values)) {
     return Failed(result, std::move(*failure));
   }
-  result.moveAsideBeforeSave = false;
+  result.backUpBeforeSave = false;
   return result;
 }
 
@@ -231,6 +229,15 @@ std::optional<QString> SaveSettings(const QString& path, const SettingsValues& v
   errno = 0;
   if (!file.commit()) {
     return WriteFailureMessage(path, reason());
+  }
+  // The new file takes over the old one's permissions. One its owner could not read (which
+  // failed to load and was backed up for that) would fail every start again: the owner may
+  // read and write what was saved.
+  constexpr QFileDevice::Permissions kOwnerReadWrite =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  const QFileDevice::Permissions permissions = QFile::permissions(target.path);
+  if ((permissions & kOwnerReadWrite) != kOwnerReadWrite) {
+    QFile::setPermissions(target.path, permissions | kOwnerReadWrite);
   }
   return std::nullopt;
 }

@@ -39,9 +39,9 @@ struct LoadResult {
   // Set when the load failed part-way: the details, and the message built from them.
   std::optional<LoadFailure> failure;
   std::optional<QString> error;
-  // The load failed on a regular file, so the file holds what the values do not: it is
-  // to be moved aside (MoveSettingsAside) before anything is saved over it.
-  bool moveAsideBeforeSave = false;
+  // The load failed on a regular file, so the file holds what the values do not: a backup
+  // of it is to be kept (BackUpSettings) before anything is saved over it.
+  bool backUpBeforeSave = false;
 };
 
 // Loads the file at `path` into `values` the way the window does at start: both codes
@@ -52,23 +52,26 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values);
 
 // Writes all of `values` to `path`, replacing the file atomically: a failed save leaves the
 // previous file as it was. A link to a regular file is followed: the file it leads to is
-// replaced and the link stays. Anything but a regular file, or a link to one, is left alone
-// and nothing is written. Returns the error message, or nothing on success.
+// replaced and the link stays. Anything but a regular file, or a link to one (a link to
+// nothing included), is left alone and nothing is written. The saved file's owner may read
+// and write it. Returns the error message, or nothing on success.
 std::optional<QString> SaveSettings(const QString& path, const SettingsValues& values);
 
-struct MoveAsideResult {
+struct BackupResult {
   QString backupPath;            // where the old content now is; empty: there was no file
-  std::optional<QString> error;  // the file could not be moved; it is left as it was
+  std::optional<QString> error;  // no backup could be made; the file is left as it was
 };
 
-// The name the file at `path` would be moved to now: "<file>.bak", or else the first of
+// The name a backup of the file at `path` would get now: "<file>.bak", or else the first of
 // "<file>.bak.1", "<file>.bak.2" ... that is not taken. For a link, the name is beside the
 // file it leads to.
 QString SettingsBackupName(const QString& path);
 
-// Moves the file at `path` (for a link, the file it leads to) to the first backup name that
-// is free, never replacing an older backup.
-MoveAsideResult MoveSettingsAside(const QString& path);
+// Keeps the file at `path` (for a link, the file it leads to) under the first backup name
+// that is free, never replacing an older backup. The file stays under its own name as well
+// (a second name for the same file), so a link to it still leads somewhere; the next save
+// replaces it under that name only, and the backup keeps the old content.
+BackupResult BackUpSettings(const QString& path);
 
 // Reads a code line: a whole signed 32-bit integer (leading blanks, optional sign, decimal
 // digits or hexadecimal after "$", "x" or "0x", nothing after the number). Nothing when the

@@ -92,7 +92,7 @@ QString LoadFailureMessage(const LoadFailure& failure) {
 }
 
 QString BackupNote(const QString& backupPath) {
-  return QStringLiteral(" Он не будет перезаписан: при выходе он будет переименован в «%1».")
+  return QStringLiteral(" Прежний файл не пропадёт: при выходе он будет сохранён как «%1».")
       .arg(Shown(backupPath));
 }
 
@@ -112,8 +112,8 @@ QString DanglingLinkSaveMessage(const QString& path, const QString& linkTarget) 
   return NotSaved(path, QStringLiteral("это ссылка на несуществующий файл «%1»").arg(linkTarget));
 }
 
-QString MoveAsideFailureMessage(const QString& path, const QString& backupPath,
-                                const QString& reason) {
-  return NotSaved(path, QStringLiteral("прежний файл не удалось переименовать в «%1»: %2")
+QString BackupFailureMessage(const QString& path, const QString& backupPath,
+                             const QString& reason) {
+  return NotSaved(path, QStringLiteral("прежний файл не удалось сохранить как «%1»: %2")
                             .arg(Shown(backupPath), reason));
 }

@@ -11,8 +11,8 @@
 // system's reason.
 QString LoadFailureMessage(const LoadFailure& failure);
 
-// Added to a load failure's message when the file is to be moved aside before it is saved
-// over: where its content will be.
+// Added to a load failure's message when a backup of the file is to be kept before it is
+// saved over: where its content will be.
 QString BackupNote(const QString& backupPath);
 
 // Save failures. `reason` is the system's reason (SystemReason) or another short clause.
@@ -21,8 +21,7 @@ QString WriteFailureMessage(const QString& path, const QString& reason);
 // The name leads to something that is not a regular file: nothing is written.
 QString NotRegularSaveMessage(const QString& path, unsigned fileType);
 QString DanglingLinkSaveMessage(const QString& path, const QString& linkTarget);
-QString MoveAsideFailureMessage(const QString& path, const QString& backupPath,
-                                const QString& reason);
+QString BackupFailureMessage(const QString& path, const QString& backupPath, const QString& reason);
 
 // The system's reason for error number `error`, as a clause that follows a colon.
 QString SystemReason(int error);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,11 +28,15 @@ bool Taken(const QString& path) {
   return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 || errno != ENOENT;
 }
 
-// Renames `from` to `to` unless `to` exists. Where the file system cannot refuse to replace
-// in one step, the name is checked first. Returns 0 or the error number.
-int RenameWithoutReplacing(const QString& from, const QString& to) {
+// Gives the file `from` the name `to` as well, unless `to` is taken: a second name for the
+// same file, which a save over `from` leaves alone. Where the file system has no second
+// names, the file is renamed instead, again only to a free name (checked first where the
+// file system cannot refuse in one step). Returns 0 or the error number.
+int KeepUnder(const QString& from, const QString& to) {
   const QByteArray source = QFile::encodeName(from);
   const QByteArray target = QFile::encodeName(to);
+  if (::link(source.constData(), target.constData()) == 0) return 0;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS) return errno;
   if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
       0) {
     return 0;
@@ -73,7 +78,7 @@ QString SettingsBackupName(const QString& path) {
   return BackupCandidate(target.path, number);
 }
 
-MoveAsideResult MoveSettingsAside(const QString& path) {
+BackupResult BackUpSettings(const QString& path) {
   const SaveTarget target = ResolveSaveTarget(path);
   // Nothing to keep, or nothing a save would replace.
   if (!target.exists) return {};
@@ -81,8 +86,8 @@ MoveAsideResult MoveSettingsAside(const QString& path) {
   QString backup;
   for (int number = 0; number < kMostBackups && error == EEXIST; ++number) {
     backup = BackupCandidate(target.path, number);
-    error = RenameWithoutReplacing(target.path, backup);
+    error = KeepUnder(target.path, backup);
   }
-  if (error != 0) return {QString(), MoveAsideFailureMessage(path, backup, SystemReason(error))};
+  if (error != 0) return {QString(), BackupFailureMessage(path, backup, SystemReason(error))};
   return {backup, std::nullopt};
 }

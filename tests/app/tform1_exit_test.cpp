@@ -103,7 +103,7 @@ void SessionTest::failedLoadIsShownAndTheWindowOpens() {
   const QString where =
       QStringLiteral("«%1», %2").arg(QDir::current().absoluteFilePath(kSettingsFile), line);
   QVERIFY2(message.contains(where), qPrintable(message.left(300)));
-  QVERIFY2(message.endsWith(QStringLiteral("при выходе он будет переименован в «%1».")
+  QVERIFY2(message.endsWith(QStringLiteral("при выходе он будет сохранён как «%1».")
                                 .arg(QDir::current().absoluteFilePath(backup))),
            qPrintable(message.right(300)));
   QVERIFY(message.size() < 2 * kMessageBoxLongest);
@@ -113,7 +113,7 @@ void SessionTest::failedLoadIsShownAndTheWindowOpens() {
   QCOMPARE(int(ConverterMode), converterMode);
   QCOMPARE(form.Edit1->text(), fields[0]);
   QCOMPARE(form.Edit14->text(), fields[13]);
-  // Nothing is moved until the window saves.
+  // Nothing changes until the window saves.
   QCOMPARE(ReadFile(kSettingsFile), file);
   QVERIFY(!QFile::exists(backup));
 

@@ -22,6 +22,7 @@
 
 #include "qstring_printer.h"
 #include "settings_file.h"
+#include "settings_target.h"
 
 namespace {
 
@@ -59,8 +60,12 @@ struct HostileName {
   bool found;                                    // the load sees a file
   std::optional<LoadFailure::Kind> loadFailure;  // nothing: the load succeeds
   const char* messagePart;                       // a part of the load's message
-  const char* savedTo;  // the entry the save writes; nullptr: refused, nothing written
-  bool backup;          // the old content is moved to "vusko2.pelnora.bak" first
+  const char* savedTo;   // the entry the save writes; nullptr: refused, nothing written
+  const char* backedUp;  // the entry kept as "<entry>.bak" before the save; nullptr: none
+  // The name leads to a device of the system. No save is tried: were the save wrong, it would
+  // replace the device for the whole machine (as root), and the folder would not show it.
+  // Only the save's verdict is checked; "link to a pipe" tries the same refusal for real.
+  bool systemDevice = false;
 };
 
 void PrintTo(const HostileName& c, std::ostream* out) {
@@ -94,34 +99,48 @@ const HostileName kCases[] = {
      [](auto&, const QString& path) {
        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
      },
-     true, Kind::NotRegularFile, "именованный канал", nullptr, false},
+     true, Kind::NotRegularFile, "именованный канал", nullptr, nullptr},
+    {"link to a pipe",
+     [](const QString& folder, const QString& path) {
+       return mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600) == 0 &&
+              Link("pipe", path);
+     },
+     true, Kind::NotRegularFile, "именованный канал", nullptr, nullptr},
     {"link to an endless device",
      [](auto&, const QString& path) { return Link("/dev/zero", path); }, true, Kind::NotRegularFile,
-     "символьное устройство", nullptr, false},
+     "символьное устройство", nullptr, nullptr, true},
     {"socket", [](auto&, const QString& path) { return BindSocket(path); }, true,
-     Kind::NotRegularFile, "сокет", nullptr, false},
+     Kind::NotRegularFile, "сокет", nullptr, nullptr},
     {"folder", [](auto&, const QString& path) { return QDir().mkdir(path); }, false, std::nullopt,
-     nullptr, nullptr, false},
+     nullptr, nullptr, nullptr},
     {"dangling link", [](auto&, const QString& path) { return Link("gone.pelnora", path); }, false,
-     std::nullopt, nullptr, nullptr, false},
+     std::nullopt, nullptr, nullptr, nullptr},
     {"link to a regular file",
      [](const QString& folder, const QString& path) {
        return WriteOld(folder + "/target.pelnora") && Link("target.pelnora", path);
      },
-     true, std::nullopt, nullptr, "target.pelnora", false},
+     true, std::nullopt, nullptr, "target.pelnora", nullptr},
+    {"link to a file that fails to load",
+     [](const QString& folder, const QString& path) {
+       QFile file(folder + "/target.pelnora");
+       const QByteArray bad = QByteArray("old\r\n").repeated(14) + "ring\r\n3\r\n";
+       return file.open(QIODevice::WriteOnly) && file.write(bad) == bad.size() &&
+              Link("target.pelnora", path);
+     },
+     true, Kind::Conversion, "строка 15: «ring»", "target.pelnora", "target.pelnora"},
     {"unreadable file",
      [](auto&, const QString& path) {
        return WriteOld(path) && QFile::setPermissions(path, QFileDevice::WriteOwner);
      },
-     true, Kind::Open, "нет прав доступа", kSettingsFileName, true},
+     true, Kind::Open, "нет прав доступа", kSettingsFileName, kSettingsFileName},
     // Files of /proc: regular, but one fails to read and one is longer than its size of 0.
-    // Neither can be moved aside nor replaced, so nothing is written.
+    // No backup of them can be kept and neither can be replaced, so nothing is written.
     {"link to memory that fails to read",
      [](auto&, const QString& path) { return Link("/proc/self/mem", path); }, true, Kind::Read,
-     "строка 1: ошибка ввода-вывода", nullptr, false},
+     "строка 1: ошибка ввода-вывода", nullptr, nullptr},
     {"link to a file longer than it says",
      [](auto&, const QString& path) { return Link("/proc/self/status", path); }, true, Kind::Read,
-     "строка 1: файл изменился во время чтения", nullptr, false},
+     "строка 1: файл изменился во время чтения", nullptr, nullptr},
 };
 
 class HostileNameTest : public testing::TestWithParam<HostileName> {
@@ -161,11 +180,15 @@ TEST_P(HostileNameTest, LoadNeverWaitsAndSaveReplacesOnlyRegularFiles) {
     EXPECT_EQ(loaded.error, std::nullopt);
   }
   EXPECT_EQ(ListFolder(dir_.path()), before);  // a load changes nothing
+  if (c.systemDevice) {
+    EXPECT_TRUE(ResolveSaveTarget(path_).refusal.has_value());
+    return;
+  }
 
-  // "Выход": a file that failed to load is moved aside first, then the values are saved.
+  // "Выход": a file that failed to load is backed up first, then the values are saved.
   values.fieldTexts[0] = "new";
   std::optional<QString> saveError;
-  if (loaded.moveAsideBeforeSave) saveError = MoveSettingsAside(path_).error;
+  if (loaded.backUpBeforeSave) saveError = BackUpSettings(path_).error;
   if (!saveError) saveError = SaveSettings(path_, values);
 
   Listing expected = before;
@@ -174,7 +197,7 @@ TEST_P(HostileNameTest, LoadNeverWaitsAndSaveReplacesOnlyRegularFiles) {
     EXPECT_TRUE(saveError->contains(path_)) << saveError->toStdString();
   } else {
     ASSERT_EQ(saveError, std::nullopt);
-    if (c.backup) expected[QStringLiteral("vusko2.pelnora.bak")] = before[kSettingsFileName];
+    if (c.backedUp) expected[c.backedUp + QStringLiteral(".bak")] = before[c.backedUp];
     SettingsValues saved;
     ASSERT_EQ(LoadSettings(path_, saved).error, std::nullopt);
     EXPECT_EQ(saved.fieldTexts[0], "new");

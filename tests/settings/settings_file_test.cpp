@@ -327,7 +327,7 @@ TEST_F(SettingsFileTest, ShortOrBadFileKeepsWhatWasLoadedBeforeTheFailure) {
                                 .arg(path_)
                                 .arg(c.badLine)
                                 .arg(c.badText));
-    EXPECT_TRUE(result.moveAsideBeforeSave);
+    EXPECT_TRUE(result.backUpBeforeSave);
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       const QString fromFile = i < c.lines.size() ? QString::fromLatin1(c.lines[i]) : QString();
       EXPECT_EQ(values.fieldTexts[i], fromFile) << "field " << i + 1;
