@@ -10,6 +10,7 @@
 #include "font_substitutions.h"
 #include "form_test_support.h"
 #include "message_text.h"
+#include "report_line_delegate.h"
 #include "selection_codes.h"
 
 namespace {
@@ -18,7 +19,7 @@ const QColor kNavy(0, 0, 0x80);
 const QColor kRed(0xFF, 0, 0);
 
 QColor ReportColorOf(const TForm1& form) {
-  return form.ListBox1->palette().color(QPalette::Text);
+  return static_cast<const ReportLineDelegate*>(form.ListBox1->itemDelegate())->textColor();
 }
 
 // A locale made the default for the lifetime of the object.
