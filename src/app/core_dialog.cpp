@@ -131,8 +131,9 @@ QString CoreDialog::DetailsText(int row) const {
   }
   const Core& core = catalogue_.cores[static_cast<std::size_t>(row)];
   QString text = FieldsLine(core) + QStringLiteral(". ") + ParametersLine(core);
-  if (!core.notes.empty())
-    text += QStringLiteral(" Примечание: ") + QString::fromStdString(core.notes);
+  if (!core.correction.empty()) {
+    text += QStringLiteral(" Примечание: ") + QString::fromStdString(core.correction) + '.';
+  }
   return text;
 }
 

@@ -99,8 +99,8 @@ QString MaterialDialog::DetailsText(int row) const {
   const QString frequencies = FrequencyRange(*material);
   text += frequencies.isEmpty() ? QStringLiteral(" Диапазон частот источник не приводит.")
                                 : QStringLiteral(" Частоты %1 кГц.").arg(frequencies);
-  if (!material->notes.empty()) {
-    text += QStringLiteral(" Примечание: ") + QString::fromStdString(material->notes);
+  if (!material->correction.empty()) {
+    text += QStringLiteral(" Примечание: ") + QString::fromStdString(material->correction) + '.';
   }
   return text;
 }

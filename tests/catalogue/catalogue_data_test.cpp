@@ -131,19 +131,19 @@ TEST(CatalogueData, Wires) {
 TEST(CatalogueTable, Errors) {
   const std::string header =
       "name\tkind\tfamily\taliases\tod_mm\tid_mm\th_mm\ta_mm\tb_mm\tc_mm\td_mm\te_mm\tf_mm\t"
-      "ae_mm2\tle_mm\tve_mm3\tamin_mm2\tparams\tsource\tnotes\n";
+      "ae_mm2\tle_mm\tve_mm3\tamin_mm2\tparams\tsource\tnotes\tcorrection\n";
   const std::string good =
-      "T 1/0.5/1\tring\tT\t\t1\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\n";
+      "T 1/0.5/1\tring\tT\t\t1\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\t\n";
   struct Case {
     std::string table;
     std::string message;
   };
   const Case cases[] = {
       {"", "cores.tsv: empty"},
-      {header + good + "T 2\tring\tT\t\t2,5\n", "cores.tsv, line 3: expected 20 cells"},
-      {header + "T 2\tring\tT\t\tabc\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\n",
+      {header + good + "T 2\tring\tT\t\t2,5\n", "cores.tsv, line 3: expected 21 cells"},
+      {header + "T 2\tring\tT\t\tabc\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\t\n",
        "cores.tsv, line 2, column od_mm: not a number"},
-      {header + "T 2\tcup\tT\t\t1\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\n",
+      {header + "T 2\tcup\tT\t\t1\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\t\n",
        "cores.tsv, line 2, column kind: unknown value 'cup'"},
       {"name\tkind\nT 2\tring\n", "cores.tsv, line 2, column family: no such column"},
   };
