@@ -141,6 +141,11 @@ class TForm1 : public QMainWindow, public CalcView {
   void SetTabOrder();
   void ConnectHandlers();
 
+  // Points the named members at the controls made from a code table, in its order.
+  template <typename Control, std::size_t N>
+  void NameInOrder(Control* TForm1::*const (&names)[N], const std::array<Control*, N>& controls) {
+    for (std::size_t i = 0; i < N; ++i) this->*names[i] = controls[i];
+  }
   // Connects a menu item to the slot of the window that a code table names.
   void ConnectToHandler(QAction* item, const char* handler);
   // Edit1 to Edit14 by number, 1 to 14.

@@ -156,9 +156,7 @@ void TForm1::CreateControls() {
     corePictures_[i] = MakePictureButton(client, kCoreKinds[i].pictureButton, {0, 0, 225, 193},
                                          kCoreKinds[i].picture, false);
   }
-  K1 = corePictures_[0];
-  K2 = corePictures_[1];
-  K3 = corePictures_[2];
+  NameInOrder({&TForm1::K1, &TForm1::K2, &TForm1::K3}, corePictures_);
   CreateFields(client);
   CreateResultsPanel(client);
   CreateSchematics(client);
@@ -279,12 +277,9 @@ void TForm1::CreateSchematics(QWidget* client) {
     schematics_[static_cast<std::size_t>(mode - kConverterModes.data())] =
         MakePictureButton(client, mode->schematicButton, place, mode->schematic, false);
   }
-  k_1 = schematics_[0];
-  K_21 = schematics_[1];
-  K_22 = schematics_[2];
-  K_23 = schematics_[3];
-  K_24 = schematics_[4];
-  K_3 = schematics_[5];
+  NameInOrder(
+      {&TForm1::k_1, &TForm1::K_21, &TForm1::K_22, &TForm1::K_23, &TForm1::K_24, &TForm1::K_3},
+      schematics_);
 }
 
 void TForm1::SetTabOrder() {

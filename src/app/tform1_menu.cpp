@@ -47,13 +47,7 @@ void TForm1::CreateMenu() {
   }
   N10 = addItem(MainMenu1, "N10", QStringLiteral("Расчет"));
 
-  N2 = coreItems_[0];
-  N3 = coreItems_[1];
-  N4 = coreItems_[2];
-  N11 = modeItems_[0];
-  N13 = modeItems_[1];
-  N6 = modeItems_[2];
-  N14 = modeItems_[3];
-  N7 = modeItems_[4];
-  N12 = modeItems_[5];
+  NameInOrder({&TForm1::N2, &TForm1::N3, &TForm1::N4}, coreItems_);
+  NameInOrder({&TForm1::N11, &TForm1::N13, &TForm1::N6, &TForm1::N14, &TForm1::N7, &TForm1::N12},
+              modeItems_);
 }
