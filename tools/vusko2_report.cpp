@@ -1,6 +1,6 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
-//   vusko2-report [--separator=SEP] FILE...
+//   vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] FILE...
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
 // click on "Расчет" would; the files run in order in one process, so the calculation
@@ -16,13 +16,15 @@
 #include <vector>
 
 #include "calc_error.h"
+#include "report_outputs.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: vusko2-report [--separator=SEP] FILE...\n";
+constexpr const char* kUsage =
+    "usage: vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] FILE...\n";
 
 // The window as the calculation sees it: field texts from the file, the captions the
 // view's refresh would show, and the report kept as lines.
@@ -57,6 +59,7 @@ class ReportView : public CalcView {
 struct Options {
   std::string separator = ",";
   std::vector<QString> files;
+  OutputOptions output;
 };
 
 std::optional<Options> ParseArguments(const QStringList& arguments) {
@@ -65,6 +68,9 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
     const QString& argument = arguments[i];
     if (argument.startsWith("--separator=")) {
       options.separator = argument.mid(12).toStdString();
+    } else if (const OptionParse parse = ParseOutputOption(argument, options.output);
+               parse != OptionParse::NotAnOutputOption) {
+      if (parse == OptionParse::Bad) return std::nullopt;
     } else if (argument.startsWith("-") && argument != "-") {
       std::cerr << "vusko2-report: unknown option " << argument.toStdString() << "\n";
       return std::nullopt;
@@ -85,7 +91,7 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  const auto app = MakeReportApplication(argc, argv);
   const auto options = ParseArguments(QCoreApplication::arguments());
   if (!options) {
     std::cerr << kUsage;
@@ -94,11 +100,10 @@ int main(int argc, char* argv[]) {
 
   CalcState state;
   ReportView view;
+  ReportOutput output(options->output);
   for (const QString& file : options->files) {
-    std::cout << "== " << file.toStdString() << "\n";
     SettingsValues values;
     const LoadResult loaded = LoadSettings(file, values);
-    if (loaded.error) std::cout << "load failure: " << loaded.error->toStdString() << "\n";
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
     }
@@ -110,9 +115,7 @@ int main(int argc, char* argv[]) {
     } catch (const CalcError& error) {
       failure = error.what();
     }
-    for (const std::string& line : view.lines) std::cout << "| " << line << "\n";
-    std::cout << "colour: " << (view.color == ReportColor::Red ? "red" : "navy") << "\n";
-    if (failure) std::cout << "failure: " << *failure << "\n";
+    output.Add({file, loaded.error, failure, ReportSourceOf(values, view, view.lines, view.color)});
   }
-  return 0;
+  return output.Finish();
 }

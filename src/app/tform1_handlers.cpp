@@ -87,11 +87,7 @@ void TForm1::FormCreate() {
     SettingsValues values;
     const LoadResult result = LoadSettings(QString::fromLatin1(kSettingsFileName), values);
     // Without a file the values are the defaults; after a failure, what was loaded before it.
-    for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
-      fields_[i]->setText(values.fieldTexts[i]);
-    }
-    CoreKind = values.coreKind;
-    ConverterMode = values.converterMode;
+    ApplySettings(values);
     if (result.error) ShowFailure(*result.error);
   });
 }
@@ -205,13 +201,8 @@ void TForm1::N11Click() {
 
 void TForm1::BitBtn1Click() {
   Guarded([this] {
-    SettingsValues values;
-    for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
-      values.fieldTexts[i] = fields_[i]->text();
-    }
-    values.coreKind = CoreKind;
-    values.converterMode = ConverterMode;
-    if (const auto error = SaveSettings(QString::fromLatin1(kSettingsFileName), values)) {
+    if (const auto error =
+            SaveSettings(QString::fromLatin1(kSettingsFileName), CurrentSettings())) {
       ShowFailure(*error);
       return;
     }
