@@ -140,3 +140,9 @@ QString ProjectArgument(const QStringList& arguments) {
   }
   return {};
 }
+
+void OpenProjectFromArguments(FileMenu& menu, const QStringList& arguments) {
+  if (const QString project = ProjectArgument(arguments); !project.isEmpty()) {
+    menu.OpenProject(project);
+  }
+}

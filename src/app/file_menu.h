@@ -53,3 +53,7 @@ class FileMenu : public QObject {
 // The project file named on the command line, if any: the first argument after the
 // program's name that is not an option. Empty when there is none.
 QString ProjectArgument(const QStringList& arguments);
+
+// Opens the project named on the command line (a double-click in a file manager), once
+// the window has loaded the settings file of the working directory.
+void OpenProjectFromArguments(FileMenu& menu, const QStringList& arguments);

@@ -44,9 +44,7 @@ int main(int argc, char* argv[]) {
   TForm1 Form1;
   // A project named on the command line (a double-click in a file manager) comes after
   // the settings file of the working directory.
-  if (const QString project = ProjectArgument(QCoreApplication::arguments()); !project.isEmpty()) {
-    Form1.fileMenu()->OpenProject(project);
-  }
+  OpenProjectFromArguments(*Form1.fileMenu(), QCoreApplication::arguments());
   Form1.winId();  // the native window exists from here on
   IconOnceShown icon(Form1.windowHandle());
   Form1.show();
