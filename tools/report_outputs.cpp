@@ -111,7 +111,7 @@ ReportSource ReportSourceOf(const SettingsValues& inputs, const CalcView& view,
   for (std::size_t i = 0; i < source.dimensionCaptions.size(); ++i) {
     source.dimensionCaptions[i] = QString::fromStdString(view.CaptionText(static_cast<int>(i) + 1));
   }
-  source.modeName = QString::fromStdString(view.CaptionText(16));
+  source.modeName = QString::fromStdString(view.CaptionText(kCaptionModeName));
   for (const std::string& line : lines) source.lines << QString::fromStdString(line);
   source.color = color;
   return source;

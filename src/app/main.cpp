@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
   // The user's preferences (QSettings): the recent projects.
   QCoreApplication::setOrganizationName(QStringLiteral("vusko2"));
   // Lets the desktop match the window to its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.vusko2.Vusko2"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(VUSKO2_APP_ID));
   RegisterFontSubstitutions();
   InstallQtTranslations(app);
 

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kDimensionLabels = 4;
-constexpr int kModeNameLabel = 16;
-
 struct FormatEntry {
   ReportExport::Format format;
   const char* suffix;
@@ -97,11 +94,12 @@ ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), for
 
 void ReportExport::NoteRunInputs() {
   run_.inputs = form_.CurrentSettings();
-  for (int label = 1; label <= kDimensionLabels; ++label) {
-    run_.dimensionCaptions[static_cast<std::size_t>(label - 1)] =
-        QString::fromStdString(form_.CaptionText(label));
+  const int dimensions[] = {kCaptionDimension1, kCaptionDimension2, kCaptionDimension3,
+                            kCaptionDimension4};
+  for (std::size_t i = 0; i < std::size(dimensions); ++i) {
+    run_.dimensionCaptions[i] = QString::fromStdString(form_.CaptionText(dimensions[i]));
   }
-  run_.modeName = QString::fromStdString(form_.CaptionText(kModeNameLabel));
+  run_.modeName = QString::fromStdString(form_.CaptionText(kCaptionModeName));
   run_.projectName = projectName_;
 }
 

@@ -1,6 +1,7 @@
 // The inputs as the document lists them: which fields, their captions and units.
 #include <QCoreApplication>
 
+#include "core_kinds.h"
 #include "report_document.h"
 #include "selection.h"
 
@@ -66,10 +67,10 @@ QString FieldUnit(int field) {
 }
 
 std::vector<DocumentRow> InputRows(const ReportSource& source) {
-  const auto core = CoreViewFor(source.inputs.coreKind);
+  const CoreKindRow* core = FindCoreKind(source.inputs.coreKind);
   // A core kind out of range leaves the window's dimension fields as they were: all four
   // are listed then, so that nothing the run may have read is missing.
-  const bool fourthDimension = !core || core->showFourthDimension;
+  const bool fourthDimension = !core || core->fourthDimensionShown;
   const bool spikeVoltage = ShowsSpikeVoltage(source.inputs.converterMode);
 
   std::vector<DocumentRow> rows;

@@ -2,7 +2,8 @@
 
 #include <QLocale>
 
-#include "selection.h"
+#include "converter_modes.h"
+#include "core_kinds.h"
 
 QString ReportDocumentTexts::Title() {
   return tr("Расчет обмоток трансформатора");
@@ -31,27 +32,6 @@ QString ReportDocumentTexts::Date(const QDateTime& created) {
          QLocale().toString(created, QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
-namespace {
-
-// The picture of each core drawing and of each schematic, in the order of their enums.
-constexpr Picture kCorePictures[] = {Picture::RingCore, Picture::ECore, Picture::UCore};
-constexpr Picture kSchematicPictures[] = {Picture::Mode1,  Picture::Mode21, Picture::Mode22,
-                                          Picture::Mode23, Picture::Mode24, Picture::Mode3};
-
-std::optional<Picture> CorePictureFor(std::uint8_t coreKind) {
-  const auto core = CoreViewFor(coreKind);
-  if (!core) return std::nullopt;
-  return kCorePictures[static_cast<std::size_t>(core->picture)];
-}
-
-std::optional<Picture> SchematicPictureFor(std::uint8_t converterMode) {
-  const auto schematic = SchematicFor(converterMode);
-  if (!schematic) return std::nullopt;
-  return kSchematicPictures[static_cast<std::size_t>(*schematic)];
-}
-
-}  // namespace
-
 ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,
                                   std::vector<DocumentSection> sections) {
   ReportDocument document;
@@ -59,8 +39,10 @@ ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& c
   document.projectName = source.projectName;
   document.created = created;
   document.inputs = InputRows(source);
-  document.core = CorePictureFor(source.inputs.coreKind);
-  document.schematic = SchematicPictureFor(source.inputs.converterMode);
+  if (const CoreKindRow* core = FindCoreKind(source.inputs.coreKind)) document.core = core->picture;
+  if (const ConverterModeRow* mode = FindConverterMode(source.inputs.converterMode)) {
+    document.schematic = mode->schematic;
+  }
   document.lines = source.lines;
   document.color = source.color;
   document.sections = std::move(sections);
