@@ -1,6 +1,8 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
-//   vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] FILE...
+//   vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] [--] FILE...
+//   vusko2-report --list-cores | --list-materials | --list-wires
+//   vusko2-report [--separator=SEP] --core NAME [--] FILE...
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
 // click on "Расчет" would; the files run in order in one process, so the calculation
@@ -15,16 +17,19 @@
 #include <vector>
 
 #include "calc_error.h"
+#include "catalogue_options.h"
+#include "catalogue_table.h"
 #include "recording_view.h"
 #include "report_outputs.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
+#include "settings_messages.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] FILE...\n";
+    "usage: vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] [--] FILE...\n";
 
 // Brings the captions in line with the selection codes, as the window's refresh does: a
 // caption the refresh leaves unchanged keeps what the previous file left.
@@ -42,14 +47,26 @@ void RefreshCaptions(RecordingView& view, std::uint8_t coreKind, std::uint8_t co
 struct Options {
   std::string separator = ",";
   std::vector<QString> files;
+  CatalogueOptions catalogue;
   OutputOptions output;
 };
 
 std::optional<Options> ParseArguments(const QStringList& arguments) {
   Options options;
+  bool optionsEnded = false;  // after "--" every argument is a file, "-x" as well
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
-    if (argument.startsWith("--separator=")) {
+    std::string error;
+    if (optionsEnded) {
+      options.files.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (options.catalogue.Consume(arguments, i, error)) {
+      if (!error.empty()) {
+        std::cerr << "vusko2-report: " << error << "\n";
+        return std::nullopt;
+      }
+    } else if (argument.startsWith("--separator=")) {
       options.separator = argument.mid(12).toStdString();
     } else if (const OptionParse parse = ParseOutputOption(argument, options.output);
                parse != OptionParse::NotAnOutputOption) {
@@ -61,6 +78,11 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
       options.files.push_back(argument);
     }
   }
+  if (options.catalogue.Listing()) {
+    if (options.files.empty()) return options;
+    std::cerr << "vusko2-report: a listing takes no files\n";
+    return std::nullopt;
+  }
   if (options.files.empty()) return std::nullopt;
   for (const QString& file : options.files) {
     if (!QFileInfo(file).isFile()) {
@@ -68,7 +90,21 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
       return std::nullopt;
     }
   }
+  std::string error;
+  if (!options.catalogue.ResolveCore(error)) {
+    std::cerr << "vusko2-report: " << error << "\n";
+    return std::nullopt;
+  }
   return options;
+}
+
+// A code line that does not convert is told in the platform's words, as the calculation's
+// conversion failures are; the other failures as the window tells them.
+std::string LoadFailureText(const LoadFailure& failure) {
+  const QString text = failure.kind == LoadFailure::Kind::Conversion
+                           ? CodeLineErrorMessage(failure.lineText)
+                           : LoadFailureMessage(failure);
+  return text.toStdString();
 }
 
 }  // namespace
@@ -77,8 +113,17 @@ int main(int argc, char* argv[]) {
   const auto app = MakeReportApplication(argc, argv);
   const auto options = ParseArguments(QCoreApplication::arguments());
   if (!options) {
-    std::cerr << kUsage;
+    std::cerr << kUsage << kCatalogueUsage;
     return 2;
+  }
+  if (options->catalogue.Listing()) {
+    try {
+      options->catalogue.PrintListing(std::cout);
+    } catch (const CatalogueError& failure) {
+      std::cerr << "vusko2-report: " << failure.what() << "\n";
+      return 1;
+    }
+    return 0;
   }
 
   CalcState state;
@@ -87,6 +132,7 @@ int main(int argc, char* argv[]) {
   for (const QString& file : options->files) {
     SettingsValues values;
     const LoadResult loaded = LoadSettings(file, values);
+    options->catalogue.ApplyCore(values);
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
     }
@@ -98,7 +144,9 @@ int main(int argc, char* argv[]) {
     } catch (const CalcError& error) {
       failure = error.what();
     }
-    output.Add({file, loaded.error, failure, ReportSourceOf(values, view, view.lines, view.color)});
+    std::optional<QString> loadFailure;
+    if (loaded.failure) loadFailure = QString::fromStdString(LoadFailureText(*loaded.failure));
+    output.Add({file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color)});
   }
   return output.Finish();
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "catalogue_menu.h"
 #include "clickable_label.h"
 #include "file_menu.h"
 #include "picture_button.h"
@@ -15,6 +16,7 @@
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   ConnectHandlers();
+  AddCatalogueMenu(*this);
   fileMenu_ = new FileMenu(*this);
   FormCreate();
 }

@@ -165,5 +165,7 @@ class TForm1 : public QMainWindow, public CalcView {
   std::array<PictureButton*, kCoreKinds.size()> corePictures_{};
   std::array<QAction*, kConverterModes.size()> modeItems_{};
   std::array<PictureButton*, kConverterModes.size()> schematics_{};
+  // The settings file failed to load: it is moved aside before the first save over it.
+  bool moveSettingsAside_ = false;
   FileMenu* fileMenu_ = nullptr;
 };

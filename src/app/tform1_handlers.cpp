@@ -10,12 +10,15 @@
 #include <exception>
 #include <optional>
 
+#include "calc_error.h"
 #include "clickable_label.h"
+#include "message_text.h"
 #include "picture_button.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "selection_codes.h"
 #include "settings_file.h"
+#include "settings_messages.h"
 #include "tform1.h"
 
 namespace {
@@ -59,12 +62,18 @@ const DimensionCaptions& DimensionCaptionsOf(const CoreKindRow& core) {
   return converted[static_cast<std::size_t>(&core - kCoreKinds.data())];
 }
 
+QString SettingsFileName() {
+  return QString::fromLatin1(kSettingsFileName);
+}
+
 }  // namespace
 
 template <typename Body>
 void TForm1::Guarded(Body&& body) {
   try {
     body();
+  } catch (const CalcError& failure) {
+    ShowFailure(QString::fromStdString(failure.message()));
   } catch (const std::exception& failure) {
     ShowFailure(QString::fromStdString(failure.what()));
   } catch (...) {
@@ -73,8 +82,12 @@ void TForm1::Guarded(Body&& body) {
 }
 
 void TForm1::ShowFailure(const QString& message) {
-  // The application's title is the program file's name.
-  QMessageBox::critical(this, QCoreApplication::applicationName(), message);
+  // The application's title is the program file's name. The text is plain: a field text
+  // that looks like markup is shown as typed.
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                  MessageBoxText(message), QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 void TForm1::FormCreate() {
@@ -82,10 +95,16 @@ void TForm1::FormCreate() {
     CoreKind = kCoreRing;
     ConverterMode = kModeSingleEnded;
     SettingsValues values;
-    const LoadResult result = LoadSettings(QString::fromLatin1(kSettingsFileName), values);
+    const LoadResult result = LoadSettings(SettingsFileName(), values);
     // Without a file the values are the defaults; after a failure, what was loaded before it.
     ApplySettings(values);
-    if (result.error) ShowFailure(*result.error);
+    // A file that did not load whole is kept: the first save moves it aside.
+    moveSettingsAside_ = result.moveAsideBeforeSave;
+    if (result.error) {
+      const QString note =
+          moveSettingsAside_ ? BackupNote(SettingsBackupName(SettingsFileName())) : QString();
+      ShowFailure(*result.error + note);
+    }
   });
 }
 
@@ -176,8 +195,14 @@ void TForm1::N11Click() {
 
 void TForm1::BitBtn1Click() {
   Guarded([this] {
-    if (const auto error =
-            SaveSettings(QString::fromLatin1(kSettingsFileName), CurrentSettings())) {
+    if (moveSettingsAside_) {
+      if (const auto error = MoveSettingsAside(SettingsFileName()).error) {
+        ShowFailure(*error);
+        return;
+      }
+      moveSettingsAside_ = false;
+    }
+    if (const auto error = SaveSettings(SettingsFileName(), CurrentSettings())) {
       ShowFailure(*error);
       return;
     }

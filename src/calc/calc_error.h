@@ -4,13 +4,16 @@
 #include <string>
 
 // A failure that ends a calculation run at once: a field text that is not a number or an
-// arithmetic fault. what() is the message the user is shown.
+// arithmetic fault. message() is the message the user is shown, whole: what() gives the same
+// bytes but ends at the first NUL, which a field text may hold.
 class CalcError : public std::runtime_error {
  public:
   enum class Kind { Conversion, DivisionByZero, InvalidOperation, Overflow };
 
-  CalcError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  CalcError(Kind kind, const std::string& message)
+      : std::runtime_error(message), kind_(kind), message_(message) {}
   Kind kind() const noexcept { return kind_; }
+  const std::string& message() const noexcept { return message_; }
 
   static CalcError DivisionByZero() {
     return {Kind::DivisionByZero, "Floating point division by zero"};
@@ -25,4 +28,5 @@ class CalcError : public std::runtime_error {
 
  private:
   Kind kind_;
+  std::string message_;
 };

@@ -1,10 +1,18 @@
 #include "settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <vector>
 
+#include "settings_messages.h"
+#include "settings_target.h"
 #include "windows1251.h"
 
 // The file holds one line per value: the fourteen field texts as typed, then the core kind
@@ -14,28 +22,124 @@
 //
 // The texts are written verbatim. A text that itself holds a CR or an LF (the single-line
 // fields cannot) is written as it stands, and a later load then splits it into two lines.
+//
+// Only a regular file is read. The name is looked at before it is opened, so a pipe or a
+// device is never opened (opening a pipe waits for a writer); the open itself does not
+// wait, and the opened file is looked at again, in case the name changed in between. The
+// read stops at the sixteenth line end and never goes past the size the file reported, so
+// an endless file cannot fill the memory.
 
 namespace {
 
 constexpr int kFieldLines = 14;
+constexpr int kLines = kFieldLines + 2;
+constexpr qsizetype kReadChunk = 64 * 1024;
 
-QString FileFailure(const char* what, const QString& path, const QString& reason) {
-  return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, reason);
+// Closes the file on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The start of the file: its first sixteen lines, or all of it, or what came before a failure.
+struct FileHead {
+  QByteArray bytes;
+  int error = 0;      // the read's error number
+  bool grew = false;  // more bytes came than the file's size
+  bool stopped() const { return error != 0 || grew; }
+};
+
+FileHead ReadHead(int fd, qint64 size) {
+  FileHead head;
+  int lineEnds = 0;
+  // One byte past the size shows a file that grows while it is read.
+  while (lineEnds < kLines && head.bytes.size() <= size) {
+    const qsizetype offset = head.bytes.size();
+    const qsizetype wanted = qMin<qint64>(kReadChunk, size + 1 - offset);
+    head.bytes.resize(offset + wanted);
+    const ssize_t count = ::read(fd, head.bytes.data() + offset, static_cast<size_t>(wanted));
+    if (count < 0 && errno == EINTR) {
+      head.bytes.resize(offset);
+      continue;
+    }
+    head.bytes.resize(offset + qMax<qsizetype>(count, 0));
+    if (count < 0) {
+      head.error = errno;
+      return head;
+    }
+    if (count == 0) return head;  // the end of the file
+    lineEnds += static_cast<int>(std::count(head.bytes.cbegin() + offset, head.bytes.cend(), '\n'));
+  }
+  head.grew = head.bytes.size() > size;
+  return head;
 }
 
-// Reads the next line of `file`: its text up to the next LF or the end of the file, without
-// the LF and without any CR. Past the end of the file the line is empty. Nothing when the
-// read fails.
-std::optional<QString> ReadLine(QFile& file) {
-  QByteArray line = file.readLine();
-  if (file.error() != QFileDevice::NoError) {
-    return std::nullopt;
+// Splits the head into its lines, without the LF and without any CR. Past the end of the
+// file a line is empty; a line cut off by a failed read is missing, and so are those after it.
+std::vector<QString> SplitLines(const FileHead& head) {
+  std::vector<QString> lines;
+  qsizetype start = 0;
+  while (static_cast<int>(lines.size()) < kLines) {
+    const qsizetype end = head.bytes.indexOf('\n', start);
+    if (end < 0 && head.stopped()) break;
+    QByteArray line = head.bytes.mid(start, end < 0 ? -1 : end - start);
+    line.replace('\r', QByteArray());
+    lines.push_back(DecodeWindows1251(line));
+    start = end < 0 ? head.bytes.size() : end + 1;
   }
-  if (line.endsWith('\n')) {
-    line.chop(1);
+  return lines;
+}
+
+LoadFailure Failure(LoadFailure::Kind kind, const QString& path) {
+  LoadFailure failure;
+  failure.kind = kind;
+  failure.path = path;
+  return failure;
+}
+
+LoadResult Failed(LoadResult result, LoadFailure failure) {
+  result.error = LoadFailureMessage(failure);
+  result.failure = std::move(failure);
+  return result;
+}
+
+// Fills `values` from the lines; the failure where a line is missing or does not convert.
+std::optional<LoadFailure> StoreLines(const std::vector<QString>& lines, const FileHead& head,
+                                      const QString& path, SettingsValues& values) {
+  const auto missing = [&](int line) {
+    LoadFailure failure = Failure(LoadFailure::Kind::Read, path);
+    failure.line = line;
+    failure.systemError = head.error;
+    return failure;
+  };
+  for (int i = 0; i < kFieldLines; ++i) {
+    if (i >= static_cast<int>(lines.size())) return missing(i + 1);
+    values.fieldTexts[static_cast<std::size_t>(i)] = lines[static_cast<std::size_t>(i)];
   }
-  line.replace('\r', QByteArray());
-  return DecodeWindows1251(line);
+  int line = kFieldLines;
+  for (std::uint8_t* code : {&values.coreKind, &values.converterMode}) {
+    if (line >= static_cast<int>(lines.size())) return missing(line + 1);
+    const QString& text = lines[static_cast<std::size_t>(line)];
+    ++line;
+    const std::optional<std::int32_t> number = ParseCodeLine(text);
+    if (!number) {
+      LoadFailure failure = Failure(LoadFailure::Kind::Conversion, path);
+      failure.line = line;
+      failure.lineText = text;
+      return failure;
+    }
+    *code = static_cast<std::uint8_t>(*number);  // the low 8 bits
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -45,47 +149,53 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values) {
   values.converterMode = 1;
 
   LoadResult result;
-  const QFileInfo info(path);
-  if (!info.exists() || info.isDir()) {
-    return result;
+  const QByteArray name = QFile::encodeName(path);
+  struct stat named {};
+  if (::stat(name.constData(), &named) != 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return result;  // no file, or a link to none
+    result.fileFound = true;
+    LoadFailure failure = Failure(LoadFailure::Kind::Open, path);
+    failure.systemError = error;
+    return Failed(result, failure);
   }
+  if (S_ISDIR(named.st_mode)) return result;
   result.fileFound = true;
 
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.error = FileFailure("Cannot open file", path, file.errorString());
-    return result;
+  LoadFailure notRegular = Failure(LoadFailure::Kind::NotRegularFile, path);
+  if (!S_ISREG(named.st_mode)) {
+    notRegular.fileType = named.st_mode & S_IFMT;
+    return Failed(result, notRegular);
   }
-  const auto readFailure = [&] {
-    return FileFailure("Cannot read file", path, file.errorString());
-  };
+  // From here the file is ours to keep: whatever stops the load, it is moved aside before
+  // it is saved over.
+  result.moveAsideBeforeSave = true;
+  const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0) {
+    const int error = errno;
+    LoadFailure failure = Failure(LoadFailure::Kind::Open, path);
+    failure.systemError = error;
+    return Failed(result, failure);
+  }
+  if (!S_ISREG(opened.st_mode)) {
+    result.moveAsideBeforeSave = false;
+    notRegular.fileType = opened.st_mode & S_IFMT;
+    return Failed(result, notRegular);
+  }
 
-  for (int field = 0; field < kFieldLines; ++field) {
-    const std::optional<QString> text = ReadLine(file);
-    if (!text) {
-      result.error = readFailure();
-      return result;
-    }
-    values.fieldTexts[static_cast<std::size_t>(field)] = *text;
+  const FileHead head = ReadHead(fd.get(), opened.st_size);
+  if (auto failure = StoreLines(SplitLines(head), head, path, values)) {
+    return Failed(result, std::move(*failure));
   }
-
-  for (std::uint8_t* code : {&values.coreKind, &values.converterMode}) {
-    const std::optional<QString> text = ReadLine(file);
-    if (!text) {
-      result.error = readFailure();
-      return result;
-    }
-    const std::optional<std::int32_t> number = ParseCodeLine(*text);
-    if (!number) {
-      result.error = CodeLineErrorMessage(*text);
-      return result;
-    }
-    *code = static_cast<std::uint8_t>(*number);  // the low 8 bits
-  }
+  result.moveAsideBeforeSave = false;
   return result;
 }
 
 std::optional<QString> SaveSettings(const QString& path, const SettingsValues& values) {
+  const SaveTarget target = ResolveSaveTarget(path);
+  if (target.refusal) return target.refusal;
+
   QByteArray content;
   for (const QString& text : values.fieldTexts) {
     content += EncodeWindows1251(text);
@@ -100,23 +210,27 @@ std::optional<QString> SaveSettings(const QString& path, const SettingsValues& v
   // once it is completely written; a failure on the way leaves the old file as it was.
   // Writes go straight to the file, not through a buffer, so that a failure shows here:
   // a failure while the buffer is flushed at the end would go unnoticed and the short
-  // file would replace the old one.
-  QSaveFile file(path);
+  // file would replace the old one. The reason is the error number the failed call left.
+  QSaveFile file(target.path);
+  const auto reason = [&file] { return errno != 0 ? SystemReason(errno) : file.errorString(); };
+  errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return FileFailure("Cannot create file", path, file.errorString());
+    return CreateFailureMessage(path, reason());
   }
   // A short write is retried with the rest, so that a lasting failure comes with its reason.
   for (qsizetype written = 0; written < content.size();) {
+    errno = 0;
     const qint64 count = file.write(content.constData() + written, content.size() - written);
     if (count <= 0) {
-      const QString message = FileFailure("Cannot write file", path, file.errorString());
+      const QString message = WriteFailureMessage(path, reason());
       file.cancelWriting();
       return message;
     }
     written += count;
   }
+  errno = 0;
   if (!file.commit()) {
-    return FileFailure("Cannot write file", path, file.errorString());
+    return WriteFailureMessage(path, reason());
   }
   return std::nullopt;
 }

@@ -122,10 +122,12 @@ void FileMenuTest::cleanup() {
 
 void FileMenuTest::fileMenuFollowsTheWindowsMenus() {
   TForm1 form;
+  // After the window's own five menus.
   const QList<QAction*> bar = form.menuBar()->actions();
-  QVERIFY(bar.size() > 5);
-  QCOMPARE(bar.at(5)->objectName(), QStringLiteral("FileMenu"));
-  QCOMPARE(bar.at(5)->text(), QStringLiteral("Файл"));
+  const QAction* file = form.fileMenu()->menu()->menuAction();
+  QVERIFY(bar.indexOf(file) >= 5);
+  QCOMPARE(file->objectName(), QStringLiteral("FileMenu"));
+  QCOMPARE(file->text(), QStringLiteral("Файл"));
   QStringList items;
   for (const QAction* action : form.fileMenu()->menu()->actions()) {
     items << (action->isSeparator() ? QStringLiteral("-") : action->text());

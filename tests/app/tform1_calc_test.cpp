@@ -9,6 +9,7 @@
 #include "clickable_label.h"
 #include "font_substitutions.h"
 #include "form_test_support.h"
+#include "message_text.h"
 #include "selection_codes.h"
 
 namespace {
@@ -81,6 +82,8 @@ class CalculationTest : public QObject {
   void missingInputTurnsTheReportRedUntilTheNextRun();
   void faultShowsMessageBoxAndKeepsTheLines_data();
   void faultShowsMessageBoxAndKeepsTheLines();
+  void oddFieldTextShowsWholeInTheMessageBox_data();
+  void oddFieldTextShowsWholeInTheMessageBox();
   void returnToInputKeepsTheReport_data();
   void returnToInputKeepsTheReport();
 
@@ -256,6 +259,35 @@ void CalculationTest::returnToInputKeepsTheReport() {
   QTest::mouseClick(Child<QWidget>(form, button.toLatin1().constData()), Qt::LeftButton);
   QVERIFY(!Shown(form.GroupBox1));
   QCOMPARE(ReportLines(form), report);
+}
+
+void CalculationTest::oddFieldTextShowsWholeInTheMessageBox_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");  // the start of the box's text
+
+  QTest::newRow("NUL, right-to-left mark and override")
+      << QStringLiteral("1\u0000 2\u200F3\u202E4")
+      << QStringLiteral("'1‹U+0000›2‹U+200F›3‹U+202E›4' is not a valid floating point value");
+  // Several megabytes, as only a damaged settings file brings: the box shows the start and
+  // the end of the message and how much is left out between them.
+  const QString huge = QString(5'000'000, u'7') + u'x';
+  QTest::newRow("several megabytes")
+      << huge << "'" + QString(199, u'7') + " … (пропущено знаков: 4999739) … ";
+}
+
+void CalculationTest::oddFieldTextShowsWholeInTheMessageBox() {
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+
+  TForm1 form;
+  form.Edit5->setText(text);
+  MessageBoxWatcher watcher;
+  form.N10->trigger();
+  QCOMPARE(watcher.texts().size(), 1);
+  const QString& boxText = watcher.texts().front();
+  QVERIFY2(boxText.startsWith(shown), qPrintable(boxText.left(300)));
+  QVERIFY(boxText.endsWith("' is not a valid floating point value"));
+  QVERIFY(boxText.size() < 2 * kMessageBoxLongest);
 }
 
 QTEST_MAIN(CalculationTest)

@@ -9,6 +9,7 @@
 
 #include "font_substitutions.h"
 #include "form_test_support.h"
+#include "message_text.h"
 #include "selection_codes.h"
 
 namespace {
@@ -63,11 +64,23 @@ void SessionTest::failedLoadIsShownAndTheWindowOpens_data() {
   QTest::addColumn<QStringList>("fields");
   QTest::addColumn<int>("coreKind");
   QTest::addColumn<int>("converterMode");
+  QTest::addColumn<QString>("line");         // the line the message names
+  QTest::addColumn<QStringList>("backups");  // older backups, kept as they are
+  QTest::addColumn<QString>("backup");       // where the file that failed goes
 
-  QTest::newRow("core line not a number")
-      << SettingsBytes(kFields, "three", "3") << kFields << 1 << 1;
-  QTest::newRow("mode line not a number") << SettingsBytes(kFields, "2", "3 ") << kFields << 2 << 1;
-  QTest::newRow("fifteen lines") << SettingsBytes(kFields, "2", "").chopped(2) << kFields << 2 << 1;
+  const QString line15 = QStringLiteral("строка 15");
+  QTest::newRow("core line not a number") << SettingsBytes(kFields, "three", "3") << kFields << 1
+                                          << 1 << line15 << QStringList() << "vusko2.pelnora.bak";
+  QTest::newRow("mode line not a number, backups there")
+      << SettingsBytes(kFields, "2", "3 ") << kFields << 2 << 1 << QStringLiteral("строка 16")
+      << QStringList{"vusko2.pelnora.bak", "vusko2.pelnora.bak.1"} << "vusko2.pelnora.bak.2";
+  QTest::newRow("fifteen lines") << SettingsBytes(kFields, "2", "").chopped(2) << kFields << 2 << 1
+                                 << QStringLiteral("строка 16") << QStringList()
+                                 << "vusko2.pelnora.bak";
+  // Only a damaged file brings a line of megabytes: its message comes shortened.
+  QTest::newRow("core line of megabytes")
+      << SettingsBytes(kFields, QString(5'000'000, u'3') + "x", "3") << kFields << 1 << 1 << line15
+      << QStringList() << "vusko2.pelnora.bak";
 }
 
 void SessionTest::failedLoadIsShownAndTheWindowOpens() {
@@ -75,26 +88,43 @@ void SessionTest::failedLoadIsShownAndTheWindowOpens() {
   QFETCH(QStringList, fields);
   QFETCH(int, coreKind);
   QFETCH(int, converterMode);
+  QFETCH(QString, line);
+  QFETCH(QStringList, backups);
+  QFETCH(QString, backup);
 
   WriteFile(kSettingsFile, file);
+  for (const QString& older : backups) WriteFile(older, older.toLatin1());
   bool windowShownWhileOpen = true;
   MessageBoxWatcher watcher([&] { windowShownWhileOpen = false; });
   TForm1 form;
   QCOMPARE(watcher.texts().size(), 1);
-  QVERIFY(!watcher.texts().front().isEmpty());
+  // The message names the file, the line, and where the file will be kept.
+  const QString& message = watcher.texts().front();
+  const QString where =
+      QStringLiteral("«%1», %2").arg(QDir::current().absoluteFilePath(kSettingsFile), line);
+  QVERIFY2(message.contains(where), qPrintable(message.left(300)));
+  QVERIFY2(message.endsWith(QStringLiteral("при выходе он будет переименован в «%1».")
+                                .arg(QDir::current().absoluteFilePath(backup))),
+           qPrintable(message.right(300)));
+  QVERIFY(message.size() < 2 * kMessageBoxLongest);
   QCOMPARE(watcher.titles(), QStringList{QCoreApplication::applicationName()});
   QVERIFY(!windowShownWhileOpen || !form.isVisible());
   QCOMPARE(int(CoreKind), coreKind);
   QCOMPARE(int(ConverterMode), converterMode);
   QCOMPARE(form.Edit1->text(), fields[0]);
   QCOMPARE(form.Edit14->text(), fields[13]);
+  // Nothing is moved until the window saves.
+  QCOMPARE(ReadFile(kSettingsFile), file);
+  QVERIFY(!QFile::exists(backup));
 
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QTRY_VERIFY(!form.Label16->text().isEmpty());
-  // "Выход" saves the complete state again.
+  // "Выход" keeps the file that failed, whole, and saves the complete state again.
   form.BitBtn1->click();
   QVERIFY(!form.isVisible());
+  QCOMPARE(ReadFile(backup), file);
+  for (const QString& older : backups) QCOMPARE(ReadFile(older), older.toLatin1());
   QCOMPARE(ReadFile(kSettingsFile),
            SettingsBytes(fields, QString::number(coreKind), QString::number(converterMode)));
 }

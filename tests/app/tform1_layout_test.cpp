@@ -261,9 +261,9 @@ void LayoutTest::menuItemsInOrder() {
     return list;
   };
   // The window's own menus come first; menus added later follow them.
-  QCOMPARE(captions(form.menuBar()->actions().mid(0, 5)),
+  QCOMPARE(captions(form.menuBar()->actions().mid(0, 6)),
            (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
-                        "N12=Обратноходовой", "N10=Расчет"}));
+                        "N12=Обратноходовой", "N10=Расчет", "CatalogueMenu=Справочник"}));
   QCOMPARE(captions(Child<QMenu>(form, "N1")->actions()),
            (QStringList{"N2=Кольцо", "N3=Ш образный", "N4=П образный"}));
   QCOMPARE(

@@ -95,8 +95,9 @@ void ReportFormatsTest::jsonLinesAreTheTextLines() {
   // All files in one run, so that the state carried from file to file is the same in both.
   const QStringList files = CaseFiles();
   QVERIFY(files.size() > 10);
-  const Run text = Report(files);
-  const Run json = Report(QStringList{"--format=json"} + files);
+  // "--": a kept file is named like an option.
+  const Run text = Report(QStringList{"--"} + files);
+  const Run json = Report(QStringList{"--format=json", "--"} + files);
   QCOMPARE(text.status, 0);
   QCOMPARE(json.status, 0);
 

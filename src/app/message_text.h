@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The text an error message box shows for `message`: every character of it visible and in
+// the order it has, however odd the text, and short enough to lay out at once.
+//   - Characters that are not drawn or that turn the direction of text (control characters
+//     such as NUL, the right-to-left mark, the bidirectional overrides and isolates,
+//     zero-width characters) show as their code point: "‹U+0000›", "‹U+200F›". The code
+//     point, unlike a control picture, is drawn by every font.
+//   - The text is laid out left to right as a whole, whatever letters come first (a
+//     left-to-right mark goes before a message that begins with right-to-left letters).
+//   - A message longer than kMessageBoxLongest characters keeps its start and its end; the
+//     middle is replaced by a note saying how many characters are left out.
+// The message itself is not changed: only the box shows it this way.
+QString MessageBoxText(const QString& message);
+
+inline constexpr qsizetype kMessageBoxLongest = 1000;
