@@ -34,7 +34,7 @@ QJsonValue OptionalText(const std::optional<QString>& text) {
 }
 
 QJsonObject JsonOf(const FileReport& report) {
-  return {
+  QJsonObject file{
       {QStringLiteral("name"), report.name},
       {QStringLiteral("loadFailure"), OptionalText(report.loadFailure)},
       {QStringLiteral("lines"), QJsonArray::fromStringList(report.source.lines)},
@@ -43,6 +43,8 @@ QJsonObject JsonOf(const FileReport& report) {
        OptionalText(report.failure ? std::optional(QString::fromStdString(*report.failure))
                                    : std::nullopt)},
   };
+  if (!report.analysis.isEmpty()) file[QStringLiteral("analysis")] = report.analysis;
+  return file;
 }
 
 void WriteJson(const std::vector<FileReport>& reports) {
@@ -57,7 +59,7 @@ bool WritePdf(const QString& path, const std::vector<FileReport>& reports) {
   std::vector<ReportDocument> documents;
   const QDateTime now = QDateTime::currentDateTime();
   for (const FileReport& report : reports)
-    documents.push_back(MakeReportDocument(report.source, now));
+    documents.push_back(MakeReportDocument(report.source, now, report.sections));
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly)) {
     WriteReportPdf(file, documents);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -35,6 +36,10 @@ struct FileReport {
   std::optional<QString> loadFailure;
   std::optional<std::string> failure;  // the fault that ended the run
   ReportSource source;
+  // Further figures of the file, such as the loss analysis: sections of its PDF page, and
+  // numbers under "analysis" in its JSON object (left out when empty).
+  std::vector<DocumentSection> sections;
+  QJsonObject analysis;
 };
 
 // The captions the run read and the report it left, taken from the view.

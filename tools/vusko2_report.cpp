@@ -146,7 +146,9 @@ int main(int argc, char* argv[]) {
     }
     std::optional<QString> loadFailure;
     if (loaded.failure) loadFailure = QString::fromStdString(LoadFailureText(*loaded.failure));
-    output.Add({file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color)});
+    FileReport report{
+        file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color), {}, {}};
+    output.Add(std::move(report));
   }
   return output.Finish();
 }
