@@ -20,12 +20,13 @@ set(CPACK_PACKAGE_CONTACT "${VUSKO2_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries come from the linked binaries. What no binary names: the platform
+# The Qt libraries come from the linked binaries, Qt Print Support from the print module. What no binary names: the platform
 # plugins that open the window, the faces the window draws its Windows fonts with, and
 # Qt's own Russian texts for the message boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation, fonts-liberation2, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# shared-mime-info's trigger registers the project file type the package installs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, shared-mime-info")
 
 include(CPack)

@@ -82,6 +82,10 @@ QPixmap ButtonPixmap(Picture picture, qreal devicePixelRatio) {
   return pixmap;
 }
 
+QByteArray PictureSvg(Picture picture) {
+  return ReadResource(ResourcePath(SourceOf(picture).name, "svg"));
+}
+
 QIcon AppIcon() {
   QIcon result;
   // 32 × 32 in 16 colours, as stored; every other size, and 32 on a denser screen, as the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -12,6 +13,9 @@ QSize PictureSize(Picture picture);
 // The picture as a button shows it: the colour of its lower-left pixel made transparent,
 // drawn for `devicePixelRatio` (sharp at 2, not blown up), logical size PictureSize().
 QPixmap ButtonPixmap(Picture picture, qreal devicePixelRatio);
+
+// The picture's vector source (SVG), for drawing it at any size: on paper, in a document.
+QByteArray PictureSvg(Picture picture);
 
 // The application icon.
 QIcon AppIcon();

@@ -6,7 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake g++ make pkgconf
-  # Qt 6 widgets, SVG rendering, Russian translations of Qt's own texts
+  # Qt 6 widgets, print support (with qt6-base-dev), SVG rendering, Russian translations of
+  # Qt's own texts
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   # fonts the window substitutes for its Windows faces
   fonts-liberation fonts-liberation2 fonts-dejavu-core
@@ -16,8 +17,10 @@ PACKAGES=(
   clang-format
   # headless window tests and screenshots
   xvfb xauth x11-apps xdotool imagemagick
-  # desktop integration checks and packaging
-  desktop-file-utils appstream dpkg-dev file
+  # desktop integration checks (menu entry, metainfo, project file type) and packaging
+  desktop-file-utils appstream shared-mime-info dpkg-dev file
+  # PDF checks of the printable report: its text and its page as an image
+  poppler-utils
 )
 
 missing=()

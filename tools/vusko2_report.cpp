@@ -1,6 +1,6 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
-//   vusko2-report [--separator=SEP] [--] FILE...
+//   vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] [--] FILE...
 //   vusko2-report --list-cores | --list-materials | --list-wires
 //   vusko2-report [--separator=SEP] --core NAME [--] FILE...
 //
@@ -20,6 +20,7 @@
 #include "catalogue_options.h"
 #include "catalogue_table.h"
 #include "recording_view.h"
+#include "report_outputs.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
@@ -27,7 +28,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: vusko2-report [--separator=SEP] [--] FILE...\n";
+constexpr const char* kUsage =
+    "usage: vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] [--] FILE...\n";
 
 // Brings the captions in line with the selection codes, as the window's refresh does: a
 // caption the refresh leaves unchanged keeps what the previous file left.
@@ -46,6 +48,7 @@ struct Options {
   std::string separator = ",";
   std::vector<QString> files;
   CatalogueOptions catalogue;
+  OutputOptions output;
 };
 
 std::optional<Options> ParseArguments(const QStringList& arguments) {
@@ -65,6 +68,9 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
       }
     } else if (argument.startsWith("--separator=")) {
       options.separator = argument.mid(12).toStdString();
+    } else if (const OptionParse parse = ParseOutputOption(argument, options.output);
+               parse != OptionParse::NotAnOutputOption) {
+      if (parse == OptionParse::Bad) return std::nullopt;
     } else if (argument.startsWith("-") && argument != "-") {
       std::cerr << "vusko2-report: unknown option " << argument.toStdString() << "\n";
       return std::nullopt;
@@ -104,7 +110,7 @@ std::string LoadFailureText(const LoadFailure& failure) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  const auto app = MakeReportApplication(argc, argv);
   const auto options = ParseArguments(QCoreApplication::arguments());
   if (!options) {
     std::cerr << kUsage << kCatalogueUsage;
@@ -122,11 +128,10 @@ int main(int argc, char* argv[]) {
 
   CalcState state;
   RecordingView view;
+  ReportOutput output(options->output);
   for (const QString& file : options->files) {
-    std::cout << "== " << file.toStdString() << "\n";
     SettingsValues values;
     const LoadResult loaded = LoadSettings(file, values);
-    if (loaded.failure) std::cout << "load failure: " << LoadFailureText(*loaded.failure) << "\n";
     options->catalogue.ApplyCore(values);
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
@@ -139,9 +144,11 @@ int main(int argc, char* argv[]) {
     } catch (const CalcError& error) {
       failure = error.what();
     }
-    for (const std::string& line : view.lines) std::cout << "| " << line << "\n";
-    std::cout << "colour: " << (view.color == ReportColor::Red ? "red" : "navy") << "\n";
-    if (failure) std::cout << "failure: " << *failure << "\n";
+    std::optional<QString> loadFailure;
+    if (loaded.failure) loadFailure = QString::fromStdString(LoadFailureText(*loaded.failure));
+    FileReport report{
+        file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color), {}, {}};
+    output.Add(std::move(report));
   }
-  return 0;
+  return output.Finish();
 }

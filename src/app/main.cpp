@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "file_menu.h"
 #include "font_substitutions.h"
 #include "pictures.h"
 #include "tform1.h"
@@ -33,12 +34,17 @@ class IconOnceShown : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The user's preferences (QSettings): the recent projects.
+  QCoreApplication::setOrganizationName(QStringLiteral("vusko2"));
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(VUSKO2_APP_ID));
   RegisterFontSubstitutions();
   InstallQtTranslations(app);
 
   TForm1 Form1;
+  // A project named on the command line (a double-click in a file manager) comes after
+  // the settings file of the working directory.
+  OpenProjectFromArguments(*Form1.fileMenu(), QCoreApplication::arguments());
   Form1.winId();  // the native window exists from here on
   IconOnceShown icon(Form1.windowHandle());
   Form1.show();

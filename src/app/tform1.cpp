@@ -9,14 +9,22 @@
 
 #include "catalogue_menu.h"
 #include "clickable_label.h"
+#include "file_menu.h"
 #include "picture_button.h"
 #include "report_line_delegate.h"
+#include "selection_codes.h"
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   ConnectHandlers();
   AddCatalogueMenu(*this);
+  fileMenu_ = new FileMenu(*this);
   FormCreate();
+}
+
+// The file menu watches the report list and reads the fields: it goes before the controls.
+TForm1::~TForm1() {
+  delete fileMenu_;
 }
 
 void TForm1::ConnectHandlers() {
@@ -61,6 +69,24 @@ QLineEdit* TForm1::Field(int field) const {
 std::string TForm1::FieldText(int field) const {
   const QLineEdit* edit = Field(field);
   return edit ? edit->text().toStdString() : std::string();
+}
+
+SettingsValues TForm1::CurrentSettings() const {
+  SettingsValues values;
+  for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
+    values.fieldTexts[i] = fields_[i]->text();
+  }
+  values.coreKind = CoreKind;
+  values.converterMode = ConverterMode;
+  return values;
+}
+
+void TForm1::ApplySettings(const SettingsValues& values) {
+  for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
+    fields_[i]->setText(values.fieldTexts[i]);
+  }
+  CoreKind = values.coreKind;
+  ConverterMode = values.converterMode;
 }
 
 std::string TForm1::CaptionText(int label) const {

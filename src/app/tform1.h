@@ -9,8 +9,10 @@
 #include "calc_view.h"
 #include "converter_modes.h"
 #include "core_kinds.h"
+#include "settings_file.h"
 
 class ClickableLabel;
+class FileMenu;
 class PictureButton;
 class QAction;
 class QGroupBox;
@@ -34,6 +36,7 @@ class TForm1 : public QMainWindow, public CalcView {
  public:
   // Creates every control, starts the timer and runs FormCreate; the window is not shown.
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // CalcView: the window as the calculation sees it.
   std::string FieldText(int field) const override;
@@ -42,6 +45,15 @@ class TForm1 : public QMainWindow, public CalcView {
   void ClearReport() override;
   void AddLine(const std::string& line) override;
   void SetReportColor(ReportColor color) override;
+
+  // The field texts and both selection codes, as the settings file holds them.
+  SettingsValues CurrentSettings() const;
+  // Sets the fields and both codes; the view follows at the next tick.
+  void ApplySettings(const SettingsValues& values);
+  // Shows a failure in an error message box titled with the application's title.
+  void ShowFailure(const QString& message);
+  // The «Файл» menu: projects, report export and printing.
+  FileMenu* fileMenu() const { return fileMenu_; }
 
   // Controls, in the order of creation within each group.
   QMenuBar* MainMenu1 = nullptr;
@@ -161,7 +173,6 @@ class TForm1 : public QMainWindow, public CalcView {
   // Runs a handler's body; a failure that leaves it is shown and goes no further.
   template <typename Body>
   void Guarded(Body&& body);
-  void ShowFailure(const QString& message);
 
   std::array<QLineEdit*, 14> fields_{};
   QPointer<QWidget> focusBeforeResults_;
@@ -172,4 +183,5 @@ class TForm1 : public QMainWindow, public CalcView {
   std::array<PictureButton*, kConverterModes.size()> schematics_{};
   // The settings file failed to load: a backup of it is kept before the first save over it.
   bool backUpSettings_ = false;
+  FileMenu* fileMenu_ = nullptr;
 };

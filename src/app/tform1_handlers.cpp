@@ -98,11 +98,7 @@ void TForm1::FormCreate() {
     SettingsValues values;
     const LoadResult result = LoadSettings(SettingsFileName(), values);
     // Without a file the values are the defaults; after a failure, what was loaded before it.
-    for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
-      fields_[i]->setText(values.fieldTexts[i]);
-    }
-    CoreKind = values.coreKind;
-    ConverterMode = values.converterMode;
+    ApplySettings(values);
     // A file that did not load whole is kept: the first save keeps it as a backup.
     backUpSettings_ = result.backUpBeforeSave;
     if (result.error) {
@@ -202,12 +198,6 @@ void TForm1::N11Click() {
 
 void TForm1::BitBtn1Click() {
   Guarded([this] {
-    SettingsValues values;
-    for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
-      values.fieldTexts[i] = fields_[i]->text();
-    }
-    values.coreKind = CoreKind;
-    values.converterMode = ConverterMode;
     if (backUpSettings_) {
       if (const auto error = BackUpSettings(SettingsFileName()).error) {
         ShowFailure(*error);
@@ -215,7 +205,7 @@ void TForm1::BitBtn1Click() {
       }
       backUpSettings_ = false;
     }
-    if (const auto error = SaveSettings(SettingsFileName(), values)) {
+    if (const auto error = SaveSettings(SettingsFileName(), CurrentSettings())) {
       ShowFailure(*error);
       return;
     }

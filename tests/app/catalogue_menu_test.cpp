@@ -85,10 +85,10 @@ class CatalogueMenuTest : public QObject {
     form.Timer1Timer();
     QVERIFY(!BuiltInCatalogueLoaded());
     const QList<QAction*> bar = form.menuBar()->actions();
-    QCOMPARE(bar.last()->objectName(), QStringLiteral("CatalogueMenu"));
-    QCOMPARE(bar.last()->text(), QStringLiteral("Справочник"));
+    QCOMPARE(bar.at(5)->objectName(), QStringLiteral("CatalogueMenu"));
+    QCOMPARE(bar.at(5)->text(), QStringLiteral("Справочник"));
     QStringList items;
-    for (const QAction* action : bar.last()->menu()->actions()) items << action->text();
+    for (const QAction* action : bar.at(5)->menu()->actions()) items << action->text();
     QCOMPARE(items, (QStringList{"Сердечник…", "Материал…", "Провод…", "", "Источники данных…"}));
   }
 

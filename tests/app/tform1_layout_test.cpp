@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "font_substitutions.h"
@@ -259,7 +260,8 @@ void LayoutTest::menuItemsInOrder() {
     for (const QAction* action : actions) list << action->objectName() + "=" + action->text();
     return list;
   };
-  QCOMPARE(captions(form.menuBar()->actions()),
+  // The window's own menus come first; menus added later follow them.
+  QCOMPARE(captions(form.menuBar()->actions().mid(0, 6)),
            (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
                         "N12=Обратноходовой", "N10=Расчет", "CatalogueMenu=Справочник"}));
   QCOMPARE(captions(Child<QMenu>(form, "N1")->actions()),
@@ -268,7 +270,7 @@ void LayoutTest::menuItemsInOrder() {
       captions(Child<QMenu>(form, "N5")->actions()),
       (QStringList{"N13=1 обмотка выход- 1 обмотка", "N6=1 обмотка  выход - средняя точка",
                    "N14=Средняя точка выход- 1 обмотка", "N7=Срелняя точка выход- средн. точка"}));
-  for (const QAction* action : form.findChildren<QAction*>()) {
+  for (const QAction* action : form.findChildren<QAction*>(QRegularExpression("^N\\d+$"))) {
     QVERIFY(!action->isCheckable());
     QVERIFY(action->shortcut().isEmpty());
   }

@@ -1,7 +1,10 @@
 # Installs the build into a staging folder and checks that a desktop finds the program
 # there: its menu entry, metainfo, icons in every theme size, and the program itself.
 #   cmake -D BUILD_DIR=... -D STAGE=... -D APP_ID=... -D DATADIR=share -D BINDIR=bin
-#         -D PROGRAM_EXPECTED=ON|OFF -P check_install.cmake
+#         -D LIBDIR=lib -D PROGRAM_EXPECTED=ON|OFF [-D UPDATE_MIME_DATABASE=...]
+#         -P check_install.cmake
+# The project file type is registered in the staged MIME database, so that the glob of the
+# desktop entry's type is known.
 # Without the program (PROGRAM_EXPECTED OFF) only the desktop files are installed.
 
 file(REMOVE_RECURSE "${STAGE}")
@@ -74,6 +77,33 @@ if(EXISTS "${desktop}")
   else()
     message(STATUS "The window's program is not part of this build yet; checked the desktop files only")
   endif()
+endif()
+
+# The project file type: a MIME package that the database tool takes, whose glob maps
+# *.pelnora to the type the desktop entry opens, and the %f that hands the file over.
+set(mime_package "${STAGE}/${DATADIR}/mime/packages/${APP_ID}.xml")
+if(NOT EXISTS "${mime_package}")
+  list(APPEND failures "missing ${mime_package}")
+elseif(UPDATE_MIME_DATABASE)
+  execute_process(COMMAND "${UPDATE_MIME_DATABASE}" "${STAGE}/${DATADIR}/mime"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  file(STRINGS "${STAGE}/${DATADIR}/mime/globs2" globs REGEX ":\\*\\.pelnora$")
+  if(NOT result EQUAL 0 OR NOT globs MATCHES ":application/x-vusko2-project:")
+    list(APPEND failures "*.pelnora not registered as application/x-vusko2-project: ${globs} ${output}")
+  endif()
+endif()
+if(EXISTS "${desktop}")
+  file(STRINGS "${desktop}" mime_line REGEX "^MimeType=")
+  # file(STRINGS) keeps a semicolon of the line as "\\;".
+  if(NOT mime_line MATCHES "=(.*;)?application/x-vusko2-project(\\\\?;|$)")
+    list(APPEND failures "desktop entry does not open application/x-vusko2-project: '${mime_line}'")
+  endif()
+  if(NOT exec_line MATCHES " %f$")
+    list(APPEND failures "desktop entry does not hand the file to the program: '${exec_line}'")
+  endif()
+endif()
+if(PROGRAM_EXPECTED AND NOT EXISTS "${STAGE}/${LIBDIR}/vusko2/vusko2_print.so")
+  list(APPEND failures "print module not installed in ${LIBDIR}/vusko2")
 endif()
 
 if(failures)

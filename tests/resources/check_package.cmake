@@ -21,7 +21,7 @@ message(STATUS "Depends: ${depends}")
 
 set(failures)
 # The Qt libraries come from shlibdeps; the others are named by the package itself.
-foreach(package libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins
+foreach(package libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins
                 fonts-liberation fonts-liberation2 qt6-translations-l10n)
   if(NOT depends MATCHES "(^|, )${package}( |,|$)")
     list(APPEND failures "Depends lacks ${package}")
@@ -30,12 +30,17 @@ endforeach()
 foreach(path ./usr/bin/vusko2 ./usr/share/applications/${APP_ID}.desktop
              ./usr/share/metainfo/${APP_ID}.metainfo.xml
              ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
-             ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png)
+             ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
+             ./usr/share/mime/packages/${APP_ID}.xml)
   string(REPLACE "." "\\." pattern "${path}")
   if(NOT contents MATCHES " ${pattern}\n")
     list(APPEND failures "package lacks ${path}")
   endif()
 endforeach()
+# The print module, which the program loads from beside it when the user prints.
+if(NOT contents MATCHES " \\./usr/lib/([^/\n]+/)?vusko2/vusko2_print\\.so\n")
+  list(APPEND failures "package lacks the print module vusko2_print.so")
+endif()
 
 if(failures)
   list(JOIN failures "\n  " text)

@@ -1,0 +1,148 @@
+#include "file_menu.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "recent_projects.h"
+#include "report_export.h"
+#include "settings_file.h"
+#include "tform1.h"
+
+namespace {
+
+const QString kProjectSuffix = QStringLiteral("pelnora");
+
+QString ProjectFilter() {
+  return FileMenu::tr("Проекты (*.pelnora);;Все файлы (*)");
+}
+
+}  // namespace
+
+FileMenu::FileMenu(TForm1& form) : QObject(&form), form_(form) {
+  menu_ = new QMenu(tr("Файл"), form.MainMenu1);
+  menu_->setObjectName(QStringLiteral("FileMenu"));
+  menu_->menuAction()->setObjectName(QStringLiteral("FileMenu"));
+  form.MainMenu1->addMenu(menu_);
+
+  QAction* open = menu_->addAction(tr("Открыть проект…"), this, &FileMenu::OpenFromDialog);
+  open->setObjectName(QStringLiteral("OpenProject"));
+  open->setShortcut(QKeySequence::Open);
+  QAction* saveAs = menu_->addAction(tr("Сохранить проект как…"), this, &FileMenu::SaveFromDialog);
+  saveAs->setObjectName(QStringLiteral("SaveProjectAs"));
+  saveAs->setShortcut(QKeySequence::SaveAs);
+  // Filled each time it opens, so that the start reads no preferences.
+  recentMenu_ = menu_->addMenu(tr("Последние проекты"));
+  recentMenu_->setObjectName(QStringLiteral("RecentProjects"));
+  recentMenu_->menuAction()->setObjectName(QStringLiteral("RecentProjects"));
+  connect(recentMenu_, &QMenu::aboutToShow, this, &FileMenu::FillRecentMenu);
+  menu_->addSeparator();
+
+  export_ = new ReportExport(form, this);
+  menu_->addAction(export_->copyAction());
+  menu_->addAction(export_->saveAction());
+  menu_->addAction(export_->printAction());
+
+  askOpenPath = [this] {
+    return QFileDialog::getOpenFileName(&form_, tr("Открыть проект"), DialogFolder(),
+                                        ProjectFilter());
+  };
+  askSavePath = [this] {
+    QFileDialog dialog(&form_, tr("Сохранить проект как"), DialogFolder(), ProjectFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(kProjectSuffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+}
+
+bool FileMenu::OpenProject(const QString& path) {
+  // Loaded apart from the window, which takes the values only when all of them loaded.
+  SettingsValues values;
+  const LoadResult loaded = LoadSettings(path, values);
+  if (!loaded.fileFound || loaded.error) {
+    const QString reason = loaded.error ? *loaded.error : tr("Нет такого файла.");
+    form_.ShowFailure(
+        tr("Не удалось открыть проект «%1».\n%2").arg(QDir::toNativeSeparators(path), reason));
+    return false;
+  }
+  form_.GroupBox1->setVisible(false);
+  form_.ApplySettings(values);
+  NoteProject(path);
+  return true;
+}
+
+bool FileMenu::SaveProject(const QString& path) {
+  if (const auto error = SaveSettings(path, form_.CurrentSettings())) {
+    form_.ShowFailure(
+        tr("Не удалось сохранить проект «%1».\n%2").arg(QDir::toNativeSeparators(path), *error));
+    return false;
+  }
+  NoteProject(path);
+  return true;
+}
+
+void FileMenu::NoteProject(const QString& path) {
+  lastProject_ = QFileInfo(path).absoluteFilePath();
+  NoteRecentProject(lastProject_);
+  export_->SetProjectName(QFileInfo(path).fileName());
+}
+
+QString FileMenu::DialogFolder() const {
+  return lastProject_.isEmpty() ? QDir::currentPath() : QFileInfo(lastProject_).absolutePath();
+}
+
+void FileMenu::OpenFromDialog() {
+  const QString path = askOpenPath();
+  if (!path.isEmpty()) OpenProject(path);
+}
+
+void FileMenu::SaveFromDialog() {
+  const QString path = askSavePath();
+  if (!path.isEmpty()) SaveProject(path);
+}
+
+void FileMenu::OpenRecent(const QString& path) {
+  // A project that is gone leaves the list; one that fails to load stays, as the cause may
+  // pass (a drive not mounted, a file locked).
+  if (!QFileInfo::exists(path)) ForgetRecentProject(path);
+  OpenProject(path);
+}
+
+void FileMenu::FillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList paths = RecentProjects();
+  int number = 0;
+  for (const QString& path : paths) {
+    ++number;
+    QAction* action = recentMenu_->addAction(
+        QStringLiteral("&%1 %2").arg(number).arg(
+            QFileInfo(path).fileName().replace(QLatin1Char('&'), QLatin1String("&&"))),
+        this, [this, path] { OpenRecent(path); });
+    action->setToolTip(QDir::toNativeSeparators(path));
+    action->setStatusTip(QDir::toNativeSeparators(path));
+    action->setData(path);
+  }
+  if (paths.isEmpty()) {
+    recentMenu_->addAction(tr("Список пуст"))->setEnabled(false);
+    return;
+  }
+  recentMenu_->addSeparator();
+  recentMenu_->addAction(tr("Очистить список"), this, [] { ClearRecentProjects(); })
+      ->setObjectName(QStringLiteral("ClearRecentProjects"));
+}
+
+QString ProjectArgument(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
+  }
+  return {};
+}
+
+void OpenProjectFromArguments(FileMenu& menu, const QStringList& arguments) {
+  if (const QString project = ProjectArgument(arguments); !project.isEmpty()) {
+    menu.OpenProject(project);
+  }
+}

@@ -1,0 +1,208 @@
+#include "report_export.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QSaveFile>
+#include <array>
+
+#include "print_module.h"
+#include "tform1.h"
+
+namespace {
+
+struct FormatEntry {
+  ReportExport::Format format;
+  const char* suffix;
+  const char* filter;
+};
+
+const std::array<FormatEntry, 3> kFormats{{
+    {ReportExport::Format::Text, "txt", QT_TRANSLATE_NOOP("ReportExport", "Текст (*.txt)")},
+    {ReportExport::Format::Html, "html", QT_TRANSLATE_NOOP("ReportExport", "HTML (*.html *.htm)")},
+    {ReportExport::Format::Pdf, "pdf", QT_TRANSLATE_NOOP("ReportExport", "PDF (*.pdf)")},
+}};
+
+QString FilterText(const FormatEntry& entry) {
+  return ReportExport::tr(entry.filter);
+}
+
+}  // namespace
+
+std::optional<ReportExport::Format> ReportFormatForSuffix(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("htm")) return ReportExport::Format::Html;
+  for (const FormatEntry& entry : kFormats) {
+    if (suffix == QLatin1String(entry.suffix)) return entry.format;
+  }
+  return std::nullopt;
+}
+
+ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), form_(form) {
+  copy_ = new QAction(tr("Копировать отчет"), this);
+  copy_->setObjectName(QStringLiteral("CopyReport"));
+  copy_->setShortcut(QKeySequence::Copy);
+  connect(copy_, &QAction::triggered, this, [this] { CopyLines(false); });
+  save_ = new QAction(tr("Сохранить отчет…"), this);
+  save_->setObjectName(QStringLiteral("SaveReport"));
+  connect(save_, &QAction::triggered, this, &ReportExport::SaveFromDialog);
+  print_ = new QAction(tr("Печать…"), this);
+  print_->setObjectName(QStringLiteral("PrintReport"));
+  print_->setShortcut(QKeySequence::Print);
+  connect(print_, &QAction::triggered, this, &ReportExport::Print);
+
+  // Several lines may be selected for copying; a plain click still selects one.
+  QListWidget* list = form.ListBox1;
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list, &QWidget::customContextMenuRequested, this, &ReportExport::ShowContextMenu);
+  list->installEventFilter(this);
+  // A run empties the list first: the inputs it reads are those of that moment.
+  QAbstractItemModel* model = list->model();
+  connect(model, &QAbstractItemModel::modelReset, this, &ReportExport::NoteRunInputs);
+  connect(model, &QAbstractItemModel::modelReset, this, &ReportExport::UpdateActions);
+  connect(model, &QAbstractItemModel::rowsInserted, this, &ReportExport::UpdateActions);
+  connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportExport::UpdateActions);
+  UpdateActions();
+
+  askReportPath = [this]() -> std::optional<std::pair<QString, Format>> {
+    QFileDialog dialog(&form_, tr("Сохранить отчет"), QDir::currentPath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const FormatEntry& entry : kFormats) filters << FilterText(entry);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QLatin1String(kFormats.front().suffix));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
+      const auto index = static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(f)));
+      dialog.setDefaultSuffix(QLatin1String(kFormats.at(index).suffix));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString path = dialog.selectedFiles().front();
+    const auto index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    return std::pair(path, ReportFormatForSuffix(path).value_or(
+                               kFormats.at(static_cast<std::size_t>(index)).format));
+  };
+}
+
+void ReportExport::NoteRunInputs() {
+  run_.inputs = form_.CurrentSettings();
+  const int dimensions[] = {kCaptionDimension1, kCaptionDimension2, kCaptionDimension3,
+                            kCaptionDimension4};
+  for (std::size_t i = 0; i < std::size(dimensions); ++i) {
+    run_.dimensionCaptions[i] = QString::fromStdString(form_.CaptionText(dimensions[i]));
+  }
+  run_.modeName = QString::fromStdString(form_.CaptionText(kCaptionModeName));
+  run_.projectName = projectName_;
+}
+
+void ReportExport::UpdateActions() {
+  const bool any = form_.ListBox1->count() > 0;
+  for (QAction* action : {copy_, save_, print_}) action->setEnabled(any);
+}
+
+QStringList ReportExport::Lines(bool selectedOnly) const {
+  QStringList lines;
+  const QListWidget* list = form_.ListBox1;
+  for (int row = 0; row < list->count(); ++row) {
+    const QListWidgetItem* item = list->item(row);
+    if (!selectedOnly || item->isSelected()) lines << item->text();
+  }
+  return lines;
+}
+
+void ReportExport::CopyLines(bool selectedOnly) {
+  const QStringList lines = Lines(selectedOnly);
+  if (lines.isEmpty()) return;
+  auto* data = new QMimeData;
+  data->setText(ReportPlainText(lines));
+  data->setHtml(ReportLinesHtml(lines, Document().color));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+ReportDocument ReportExport::Document() const {
+  ReportSource source = run_;
+  source.lines = Lines(false);
+  source.color = form_.ListBox1->palette().color(QPalette::Text) == QColor(0xFF, 0, 0)
+                     ? ReportColor::Red
+                     : ReportColor::Navy;
+  return MakeReportDocument(source, QDateTime::currentDateTime(),
+                            extraSections ? extraSections() : std::vector<DocumentSection>{});
+}
+
+bool ReportExport::SaveReport(const QString& path, Format format) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly)) {
+    const ReportDocument document = Document();
+    switch (format) {
+      case Format::Text:
+        file.write(ReportPlainText(document.lines).toUtf8());
+        break;
+      case Format::Html:
+        file.write(ReportHtml(document));
+        break;
+      case Format::Pdf:
+        WriteReportPdf(file, {document});
+        break;
+    }
+    if (file.commit()) return true;
+  }
+  form_.ShowFailure(tr("Не удалось сохранить отчет «%1».\n%2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+  return false;
+}
+
+void ReportExport::SaveFromDialog() {
+  if (const auto chosen = askReportPath()) SaveReport(chosen->first, chosen->second);
+}
+
+void ReportExport::Print() {
+  QString error;
+  const PrintPreviewFunction preview = LoadPrintPreview(error);
+  if (!preview) {
+    form_.ShowFailure(tr("Печать недоступна: модуль печати не загружен.\n%1").arg(error));
+    return;
+  }
+  const std::vector<ReportDocument> documents{Document()};
+  const PaintPages paint = [&documents](QPagedPaintDevice& device) {
+    PaintReportPages(device, documents);
+  };
+  preview(&form_, &paint);
+}
+
+void ReportExport::ShowContextMenu(const QPoint& position) {
+  QListWidget* list = form_.ListBox1;
+  QMenu menu(list);
+  menu.setObjectName(QStringLiteral("ReportContextMenu"));
+  QAction* selected =
+      menu.addAction(tr("Копировать выделенные строки"), this, [this] { CopyLines(true); });
+  selected->setEnabled(!list->selectedItems().isEmpty());
+  menu.addAction(tr("Копировать все строки"), this, [this] { CopyLines(false); })
+      ->setEnabled(list->count() > 0);
+  menu.addSeparator();
+  menu.addAction(save_);
+  menu.addAction(print_);
+  menu.exec(list->viewport()->mapToGlobal(position));
+}
+
+// Ctrl+C in the report list copies the selected lines, or all of them when none is
+// selected; elsewhere it copies the whole report, unless a field takes it for its text.
+bool ReportExport::eventFilter(QObject* watched, QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (watched == form_.ListBox1 && key &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+      CopyLines(!form_.ListBox1->selectedItems().isEmpty());
+    }
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}

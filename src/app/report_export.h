@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "report_document.h"
+
+class QAction;
+class QPoint;
+class TForm1;
+
+// The report out of the window: copied to the clipboard, saved as text, HTML or PDF, and
+// printed with a preview. The document holds the inputs of the run that wrote the report,
+// even when the fields have changed since.
+class ReportExport : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Format { Text, Html, Pdf };
+
+  ReportExport(TForm1& form, QObject* parent);
+
+  QAction* copyAction() const { return copy_; }
+  QAction* saveAction() const { return save_; }
+  QAction* printAction() const { return print_; }
+
+  // Copies the report lines as text and, for pasting into documents, as coloured HTML.
+  void CopyLines(bool selectedOnly);
+  // Writes the report to `path`; a failure is shown and leaves an earlier file as it was.
+  bool SaveReport(const QString& path, Format format);
+  // Opens the print preview, loading the print module on first use.
+  void Print();
+  // The document of the report the list holds.
+  ReportDocument Document() const;
+
+  // The name of the project the inputs came from, shown in the document.
+  void SetProjectName(const QString& name) { projectName_ = name; }
+
+  // The report's file dialog: the chosen file and format, nothing when the user cancels.
+  // Tests put their own in place.
+  std::function<std::optional<std::pair<QString, Format>>()> askReportPath;
+  // Further sections of the document after the report; the loss analysis fills it.
+  std::function<std::vector<DocumentSection>()> extraSections;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void NoteRunInputs();
+  void UpdateActions();
+  void ShowContextMenu(const QPoint& position);
+  void SaveFromDialog();
+  QStringList Lines(bool selectedOnly) const;
+
+  TForm1& form_;
+  QAction* copy_ = nullptr;
+  QAction* save_ = nullptr;
+  QAction* print_ = nullptr;
+  QString projectName_;
+  ReportSource run_;  // inputs and captions of the run whose report the list holds
+};
+
+// The format a file name's suffix asks for; nothing for another suffix.
+std::optional<ReportExport::Format> ReportFormatForSuffix(const QString& path);

@@ -1,0 +1,86 @@
+// The inputs as the document lists them: which fields, their captions and units.
+#include <QCoreApplication>
+
+#include "core_kinds.h"
+#include "report_document.h"
+#include "selection.h"
+
+namespace {
+
+constexpr int kFirstField = 1;
+constexpr int kFourthDimensionField = 4;
+constexpr int kSpikeVoltageField = 13;
+constexpr int kLastField = 14;
+
+struct FieldTexts {
+  const char* caption;  // the caption of the field's label; nullptr: the core kind's caption
+  const char* unit;
+};
+
+// Fields 1 to 14. The captions are those of the window's labels Label5 to Label14, without
+// blanks at the ends.
+constexpr FieldTexts kFieldTexts[kLastField] = {
+    {nullptr, QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
+    {nullptr, QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
+    {nullptr, QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
+    {nullptr, QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Напряжение первички"),
+     QT_TRANSLATE_NOOP("ReportDocumentTexts", "В")},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Напряжение вторички"),
+     QT_TRANSLATE_NOOP("ReportDocumentTexts", "В")},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Витков первички"),
+     QT_TRANSLATE_NOOP("ReportDocumentTexts", "витков")},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Число жил в перв. обмотке"),
+     QT_TRANSLATE_NOOP("ReportDocumentTexts", "жил")},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Число жил во втор. обмотке"),
+     QT_TRANSLATE_NOOP("ReportDocumentTexts", "жил")},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Зазор"),
+     QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Проницаемость"), ""},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Индукция dB"),
+     QT_TRANSLATE_NOOP("ReportDocumentTexts", "Тл")},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Напр. выброса"),
+     QT_TRANSLATE_NOOP("ReportDocumentTexts", "В")},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Максим. ток А"),
+     QT_TRANSLATE_NOOP("ReportDocumentTexts", "А")},
+};
+
+const FieldTexts* TextsOf(int field) {
+  if (field < kFirstField || field > kLastField) return nullptr;
+  return &kFieldTexts[field - kFirstField];
+}
+
+QString Translated(const char* text) {
+  return text && *text ? QCoreApplication::translate("ReportDocumentTexts", text) : QString();
+}
+
+}  // namespace
+
+QString FieldCaption(int field) {
+  const FieldTexts* texts = TextsOf(field);
+  return texts ? Translated(texts->caption) : QString();
+}
+
+QString FieldUnit(int field) {
+  const FieldTexts* texts = TextsOf(field);
+  return texts ? Translated(texts->unit) : QString();
+}
+
+std::vector<DocumentRow> InputRows(const ReportSource& source) {
+  const CoreKindRow* core = FindCoreKind(source.inputs.coreKind);
+  // A core kind out of range leaves the window's dimension fields as they were: all four
+  // are listed then, so that nothing the run may have read is missing.
+  const bool fourthDimension = !core || core->fourthDimensionShown;
+  const bool spikeVoltage = ShowsSpikeVoltage(source.inputs.converterMode);
+
+  std::vector<DocumentRow> rows;
+  for (int field = kFirstField; field <= kLastField; ++field) {
+    if (field == kFourthDimensionField && !fourthDimension) continue;
+    if (field == kSpikeVoltageField && !spikeVoltage) continue;
+    const bool dimension = field <= kFourthDimensionField;
+    rows.push_back({dimension ? source.dimensionCaptions[field - 1].trimmed() : FieldCaption(field),
+                    source.inputs.fieldTexts[static_cast<std::size_t>(field - 1)],
+                    FieldUnit(field)});
+  }
+  return rows;
+}

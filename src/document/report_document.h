@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "calc_view.h"
+#include "pictures.h"
+#include "settings_file.h"
+
+class QIODevice;
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+
+// One row of a table in the document: a caption, a value and its unit.
+struct DocumentRow {
+  QString caption;
+  QString value;
+  QString unit;  // may be empty
+};
+
+// A titled table after the report. The loss analysis puts its figures here.
+struct DocumentSection {
+  QString title;
+  std::vector<DocumentRow> rows;
+};
+
+// What a report was made from: the inputs of the run, the captions the window showed for
+// its selection, and the report the run left.
+struct ReportSource {
+  SettingsValues inputs;                     // field texts and both selection codes
+  std::array<QString, 4> dimensionCaptions;  // Label1 to Label4
+  QString modeName;                          // Label16
+  QStringList lines;                         // the report, one line an item
+  ReportColor color = ReportColor::Navy;
+  QString projectName;  // file the inputs came from; may be empty
+};
+
+// The one-page document a workshop works from.
+struct ReportDocument {
+  QString title;
+  QString projectName;  // empty: not shown
+  QDateTime created;
+  std::vector<DocumentRow> inputs;   // the fields the window shows for the selection
+  std::optional<Picture> core;       // nothing for a core kind out of range
+  std::optional<Picture> schematic;  // nothing for a converter mode out of range
+  QStringList lines;
+  ReportColor color = ReportColor::Navy;
+  std::vector<DocumentSection> sections;  // after the report, in this order
+};
+
+// Texts of the document; a class of its own so that they can be translated.
+class ReportDocumentTexts {
+  Q_DECLARE_TR_FUNCTIONS(ReportDocumentTexts)
+
+ public:
+  static QString Title();
+  static QString ProjectCaption();
+  static QString DateCaption();
+  static QString InputsHeading();
+  static QString ReportHeading();
+  static QString CorePictureCaption();
+  static QString SchematicCaption();
+  // "Дата: " and the day and time the document was made.
+  static QString Date(const QDateTime& created);
+};
+
+// The inputs of the document: the fields the window shows for the selection (the fourth
+// dimension for E and U cores, the spike voltage for the flyback converter), each with its
+// caption, its text as typed and its unit.
+std::vector<DocumentRow> InputRows(const ReportSource& source);
+
+// Caption of an input field that does not depend on the core kind (fields 5 to 14, as the
+// window's labels show them), and the unit of any field 1 to 14.
+QString FieldCaption(int field);
+QString FieldUnit(int field);
+
+ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,
+                                  std::vector<DocumentSection> sections = {});
+
+// The report lines as plain text, each followed by a line feed.
+QString ReportPlainText(const QStringList& lines);
+
+// The report lines as an HTML fragment, in their colour, blanks kept.
+QString ReportLinesHtml(const QStringList& lines, ReportColor color);
+
+// The document as one HTML page in UTF-8, the pictures inside it.
+QByteArray ReportHtml(const ReportDocument& document);
+
+// Draws the document into `area` (painter coordinates), scaled down to fit when it is too
+// tall, never scaled up beyond its natural size on an A4 page.
+void PaintReportDocument(QPainter& painter, const QRectF& area, const ReportDocument& document);
+
+// One page for each document on `device` (a PDF writer or a printer).
+void PaintReportPages(QPagedPaintDevice& device, const std::vector<ReportDocument>& documents);
+
+// Writes the documents as a PDF, one A4 page each, to `device`.
+void WriteReportPdf(QIODevice& device, const std::vector<ReportDocument>& documents);

@@ -1,0 +1,484 @@
+// The «Файл» menu: project files opened and saved in the settings file's format, a failed
+// open that changes nothing, the recent projects kept across restarts, the project on the
+// command line, and the report copied, saved and printed.
+#include "file_menu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QtTest>
+
+#include "font_substitutions.h"
+#include "form_test_support.h"
+#include "recent_projects.h"
+#include "report_export.h"
+#include "selection.h"
+#include "selection_codes.h"
+
+namespace {
+
+// An E core for a flyback converter: a complete report.
+const QStringList kFlyback = {"20", "30", "10",  "10",   "300", "12",  "40",
+                              "1",  "1",  "0,5", "2000", "0,1", "500", "0,5"};
+const QStringList kRing = {"30", "18", "10", "",     "310", "15", "50",
+                           "2",  "1",  "0",  "2000", "0,2", "",   "1"};
+
+void SetFields(TForm1& form, const QStringList& texts) {
+  SettingsValues values = form.CurrentSettings();
+  for (int i = 0; i < 14; ++i) values.fieldTexts[static_cast<std::size_t>(i)] = texts.value(i);
+  form.ApplySettings(values);
+}
+
+QStringList FieldTexts(const TForm1& form) {
+  QStringList texts;
+  for (const QString& text : form.CurrentSettings().fieldTexts) texts << text;
+  return texts;
+}
+
+// A calculation as the user starts it, once the view shows the selection.
+QStringList Calculate(TForm1& form) {
+  form.Timer1Timer();
+  form.N11Click();
+  return ReportLines(form);
+}
+
+QAction* Action(const TForm1& form, const char* name) {
+  return Child<QAction>(form, name);
+}
+
+QStringList RecentMenuTexts(TForm1& form) {
+  QMenu* recent = form.fileMenu()->recentMenu();
+  emit recent->aboutToShow();
+  QStringList texts;
+  for (const QAction* action : recent->actions()) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  return texts;
+}
+
+bool PrintSupportLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+}
+
+}  // namespace
+
+class FileMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void fileMenuFollowsTheWindowsMenus();
+  void savedProjectOpensToTheSameReport();
+  void failedOpenChangesNothing_data();
+  void failedOpenChangesNothing();
+  void failedSaveIsShown();
+  void exitWritesOnlyTheWorkingDirectoryFile();
+  void recentProjectsSurviveARestart();
+  void recentProjectThatIsGoneLeavesTheList();
+  void commandLineProjectComesAfterTheWorkingDirectoryFile_data();
+  void commandLineProjectComesAfterTheWorkingDirectoryFile();
+  void copyTakesTheSelectedLinesOrAll();
+  void contextMenuCopiesSelectedLines();
+  void savedReportInEachFormat_data();
+  void savedReportInEachFormat();
+  void failedReportSaveLeavesNoFile();
+  void documentHoldsTheInputsOfTheRun();
+  void documentCaptionsAreTheWindows();
+  void printLoadsItsModuleOnFirstUse();
+
+ private:
+  QTemporaryDir settingsDir_;
+  std::unique_ptr<TemporaryWorkDir> workDir_;
+};
+
+void FileMenuTest::initTestCase() {
+  RegisterFontSubstitutions();
+  // Preferences of a test organisation, in a folder of the test's own.
+  QCoreApplication::setOrganizationName(QStringLiteral("vusko2-test"));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+}
+
+void FileMenuTest::init() {
+  workDir_ = std::make_unique<TemporaryWorkDir>();
+  ClearRecentProjects();
+  CoreKind = kCoreRing;
+  ConverterMode = kModeSingleEnded;
+}
+
+void FileMenuTest::cleanup() {
+  workDir_.reset();
+}
+
+void FileMenuTest::fileMenuFollowsTheWindowsMenus() {
+  TForm1 form;
+  // After the window's own five menus.
+  const QList<QAction*> bar = form.menuBar()->actions();
+  const QAction* file = form.fileMenu()->menu()->menuAction();
+  QVERIFY(bar.indexOf(file) >= 5);
+  QCOMPARE(file->objectName(), QStringLiteral("FileMenu"));
+  QCOMPARE(file->text(), QStringLiteral("Файл"));
+  QStringList items;
+  for (const QAction* action : form.fileMenu()->menu()->actions()) {
+    items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  QCOMPARE(items, (QStringList{"Открыть проект…", "Сохранить проект как…", "Последние проекты", "-",
+                               "Копировать отчет", "Сохранить отчет…", "Печать…"}));
+
+  // The report's actions wait for a report.
+  for (const char* name : {"CopyReport", "SaveReport", "PrintReport"}) {
+    QVERIFY2(!Action(form, name)->isEnabled(), name);
+  }
+  Calculate(form);
+  for (const char* name : {"CopyReport", "SaveReport", "PrintReport"}) {
+    QVERIFY2(Action(form, name)->isEnabled(), name);
+  }
+}
+
+void FileMenuTest::savedProjectOpensToTheSameReport() {
+  const QString project = QDir(workDir_->path()).filePath("design.pelnora");
+  TForm1 form;
+  SetFields(form, kFlyback);
+  form.N3Click();
+  form.N12Click();
+  const QStringList report = Calculate(form);
+  QCOMPARE(report.size(), 36);
+
+  form.fileMenu()->askSavePath = [&] { return project; };
+  Action(form, "SaveProjectAs")->trigger();
+  QCOMPARE(ReadFile(project), SettingsBytes(kFlyback, "2", "3"));
+
+  // Another design in the window, then the saved one again.
+  SetFields(form, kRing);
+  form.N2Click();
+  form.N9Click();
+  Calculate(form);
+  form.fileMenu()->askOpenPath = [&] { return project; };
+  Action(form, "OpenProject")->trigger();
+  QCOMPARE(FieldTexts(form), kFlyback);
+  QCOMPARE(int(CoreKind), 2);
+  QCOMPARE(int(ConverterMode), 3);
+  QVERIFY(!Shown(form.GroupBox1));  // the old report no longer belongs to the fields
+  QCOMPARE(Calculate(form), report);
+  // Only the exit buttons write the working directory's settings file.
+  QVERIFY(!QFile::exists(kSettingsFile));
+}
+
+void FileMenuTest::failedOpenChangesNothing_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("bytes");  // empty: no file of that name is made
+
+  QTest::newRow("no such file") << "missing.pelnora" << QByteArray();
+  QTest::newRow("a folder") << "folder.pelnora" << QByteArray();
+  QTest::newRow("fifteen lines") << "short.pelnora" << SettingsBytes(kRing, "2", "").chopped(2);
+  QTest::newRow("core line not a number") << "bad.pelnora" << SettingsBytes(kRing, "three", "21");
+  QTest::newRow("mode line not a number") << "bad.pelnora" << SettingsBytes(kRing, "2", "x");
+}
+
+void FileMenuTest::failedOpenChangesNothing() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  if (name.startsWith("folder")) QVERIFY(QDir().mkdir(name));
+  if (!bytes.isEmpty()) WriteFile(name, bytes);
+
+  TForm1 form;
+  SetFields(form, kFlyback);
+  form.N3Click();
+  form.N12Click();
+  const QStringList report = Calculate(form);
+  NoteRecentProject(QStringLiteral("other.pelnora"));
+  const QStringList recent = RecentProjects();
+
+  MessageBoxWatcher boxes;
+  QVERIFY(!form.fileMenu()->OpenProject(name));
+  QCOMPARE(boxes.texts().size(), 1);
+  QVERIFY2(boxes.texts().front().contains(name), qPrintable(boxes.texts().front()));
+  QCOMPARE(FieldTexts(form), kFlyback);
+  QCOMPARE(int(CoreKind), 2);
+  QCOMPARE(int(ConverterMode), 3);
+  QVERIFY(Shown(form.GroupBox1));
+  QCOMPARE(ReportLines(form), report);
+  QCOMPARE(RecentProjects(), recent);
+}
+
+void FileMenuTest::failedSaveIsShown() {
+  TForm1 form;
+  SetFields(form, kRing);
+  MessageBoxWatcher boxes;
+  QVERIFY(!form.fileMenu()->SaveProject(QStringLiteral("no-such-folder/design.pelnora")));
+  QCOMPARE(boxes.texts().size(), 1);
+  QVERIFY(boxes.texts().front().contains("design.pelnora"));
+  QVERIFY(RecentProjects().isEmpty());
+}
+
+void FileMenuTest::exitWritesOnlyTheWorkingDirectoryFile() {
+  const QString project = QStringLiteral("design.pelnora");
+  WriteFile(project, SettingsBytes(kRing, "1", "21"));
+  TForm1 form;
+  QVERIFY(form.fileMenu()->OpenProject(project));
+  form.Edit5->setText(QStringLiteral("220"));
+  form.BitBtn1->click();
+  QStringList saved = kRing;
+  saved[4] = QStringLiteral("220");
+  QCOMPARE(ReadFile(kSettingsFile), SettingsBytes(saved, "1", "21"));
+  QCOMPARE(ReadFile(project), SettingsBytes(kRing, "1", "21"));
+}
+
+void FileMenuTest::recentProjectsSurviveARestart() {
+  const QDir dir(workDir_->path());
+  {
+    TForm1 form;
+    QCOMPARE(RecentMenuTexts(form), QStringList{"Список пуст"});
+    SetFields(form, kRing);
+    for (const char* name : {"a.pelnora", "b & c.pelnora", "d.pelnora"}) {
+      QVERIFY(form.fileMenu()->SaveProject(dir.filePath(name)));
+    }
+    QVERIFY(form.fileMenu()->OpenProject(dir.filePath("a.pelnora")));  // to the front again
+  }
+  TForm1 form;
+  QCOMPARE(RecentMenuTexts(form),
+           (QStringList{"&1 a.pelnora", "&2 d.pelnora", "&3 b && c.pelnora", "Очистить список"}));
+  QCOMPARE(RecentProjects().front(), dir.filePath("a.pelnora"));
+
+  // An entry opens its project.
+  SetFields(form, kFlyback);
+  form.fileMenu()->recentMenu()->actions().at(1)->trigger();
+  QCOMPARE(FieldTexts(form), kRing);
+  QCOMPARE(RecentProjects().front(), dir.filePath("d.pelnora"));
+
+  // The oldest go beyond the limit; the list can be cleared.
+  for (int i = 0; i < kMaxRecentProjects + 2; ++i) {
+    NoteRecentProject(dir.filePath(QStringLiteral("p%1.pelnora").arg(i)));
+  }
+  QCOMPARE(RecentProjects().size(), kMaxRecentProjects);
+  QCOMPARE(RecentProjects().front(),
+           dir.filePath(QStringLiteral("p%1.pelnora").arg(kMaxRecentProjects + 1)));
+  RecentMenuTexts(form);
+  Child<QAction>(*form.fileMenu()->recentMenu(), "ClearRecentProjects")->trigger();
+  QVERIFY(RecentProjects().isEmpty());
+}
+
+void FileMenuTest::recentProjectThatIsGoneLeavesTheList() {
+  const QString gone = QDir(workDir_->path()).filePath("gone.pelnora");
+  const QString kept = QDir(workDir_->path()).filePath("kept.pelnora");
+  WriteFile(kept, SettingsBytes(kRing, "1", "x"));  // does not load, but is there
+  NoteRecentProject(gone);
+  NoteRecentProject(kept);
+  TForm1 form;
+  RecentMenuTexts(form);
+  MessageBoxWatcher boxes;
+  for (QAction* entry : form.fileMenu()->recentMenu()->actions().mid(0, 2)) entry->trigger();
+  QCOMPARE(boxes.texts().size(), 2);
+  QCOMPARE(RecentProjects(), QStringList{kept});
+}
+
+void FileMenuTest::commandLineProjectComesAfterTheWorkingDirectoryFile_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<int>("messages");
+
+  QTest::newRow("no project") << QStringList{"vusko2"} << kRing << 0;
+  QTest::newRow("a project") << QStringList{"vusko2", "design.pelnora"} << kFlyback << 0;
+  QTest::newRow("after an option")
+      << QStringList{"vusko2", "-reverse", "design.pelnora"} << kFlyback << 0;
+  QTest::newRow("missing project") << QStringList{"vusko2", "missing.pelnora"} << kRing << 1;
+}
+
+void FileMenuTest::commandLineProjectComesAfterTheWorkingDirectoryFile() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QStringList, fields);
+  QFETCH(int, messages);
+  WriteFile(kSettingsFile, SettingsBytes(kRing, "1", "1"));
+  WriteFile("design.pelnora", SettingsBytes(kFlyback, "2", "3"));
+  MessageBoxWatcher boxes;
+  TForm1 form;
+  OpenProjectFromArguments(*form.fileMenu(), arguments);
+  QCOMPARE(FieldTexts(form), fields);
+  QCOMPARE(boxes.texts().size(), messages);
+}
+
+void FileMenuTest::copyTakesTheSelectedLinesOrAll() {
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  SetFields(form, kFlyback);
+  form.N3Click();
+  form.N12Click();
+  const QStringList report = Calculate(form);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const QString all = report.join('\n') + '\n';
+
+  // In the list: Ctrl+C copies the selected lines in the report's order, or all of them.
+  form.ListBox1->setFocus();
+  form.ListBox1->item(3)->setSelected(true);
+  form.ListBox1->item(1)->setSelected(true);
+  QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), report[1] + '\n' + report[3] + '\n');
+  form.ListBox1->clearSelection();
+  QTest::keyClick(form.ListBox1, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), all);
+  // For a document, the lines come in their colour as well.
+  QVERIFY(clipboard->mimeData()->html().contains("#ff0000"));
+
+  // A field copies its own text; the menu item copies the whole report.
+  form.BitBtn3Click();
+  form.Edit5->setFocus();
+  form.Edit5->selectAll();
+  QTest::keyClick(form.Edit5, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), QStringLiteral("300"));
+  Action(form, "CopyReport")->trigger();
+  QCOMPARE(clipboard->text(), all);
+}
+
+void FileMenuTest::contextMenuCopiesSelectedLines() {
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  SetFields(form, kRing);
+  const QStringList report = Calculate(form);
+  form.ListBox1->item(2)->setSelected(true);
+
+  QStringList items;
+  QTimer::singleShot(100, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    for (QAction* action : menu->actions()) {
+      items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    menu->actions().front()->trigger();
+    menu->close();
+  });
+  emit form.ListBox1->customContextMenuRequested(QPoint(10, 10));
+  QCOMPARE(items, (QStringList{"Копировать выделенные строки", "Копировать все строки", "-",
+                               "Сохранить отчет…", "Печать…"}));
+  QCOMPARE(QGuiApplication::clipboard()->text(), report[2] + '\n');
+}
+
+void FileMenuTest::savedReportInEachFormat_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("format");
+  QTest::addColumn<QByteArray>("begins");
+
+  QTest::newRow("text") << "report.txt" << int(ReportExport::Format::Text) << QByteArray();
+  QTest::newRow("html") << "report.html" << int(ReportExport::Format::Html)
+                        << QByteArray("<!DOCTYPE html>");
+  QTest::newRow("pdf") << "report.pdf" << int(ReportExport::Format::Pdf) << QByteArray("%PDF-");
+}
+
+void FileMenuTest::savedReportInEachFormat() {
+  QFETCH(QString, name);
+  QFETCH(int, format);
+  QFETCH(QByteArray, begins);
+  TForm1 form;
+  SetFields(form, kRing);
+  const QStringList report = Calculate(form);
+
+  form.fileMenu()->reportExport()->askReportPath = [&] {
+    return std::optional(std::pair(name, ReportExport::Format(format)));
+  };
+  Action(form, "SaveReport")->trigger();
+  const QByteArray bytes = ReadFile(name);
+  if (ReportExport::Format(format) == ReportExport::Format::Text) {
+    QCOMPARE(bytes, (report.join('\n') + '\n').toUtf8());
+  } else {
+    QVERIFY2(bytes.startsWith(begins), bytes.left(20).constData());
+  }
+  if (ReportExport::Format(format) == ReportExport::Format::Html) {
+    const QString html = QString::fromUtf8(bytes);
+    for (const QString& line : report)
+      QVERIFY2(html.contains(line.toHtmlEscaped()), qPrintable(line));
+    QVERIFY(html.contains("color: #000080"));
+    QVERIFY(html.contains("data:image/svg+xml;base64,"));
+  }
+}
+
+void FileMenuTest::failedReportSaveLeavesNoFile() {
+  TForm1 form;
+  SetFields(form, kRing);
+  Calculate(form);
+  MessageBoxWatcher boxes;
+  QVERIFY(!form.fileMenu()->reportExport()->SaveReport("no-such-folder/report.pdf",
+                                                       ReportExport::Format::Pdf));
+  QCOMPARE(boxes.texts().size(), 1);
+  QVERIFY(boxes.texts().front().contains("report.pdf"));
+  QVERIFY(!QFile::exists("no-such-folder"));
+}
+
+void FileMenuTest::documentHoldsTheInputsOfTheRun() {
+  TForm1 form;
+  SetFields(form, kFlyback);
+  form.N3Click();
+  form.N12Click();
+  QVERIFY(form.fileMenu()->SaveProject(QStringLiteral("design.pelnora")));
+  const QStringList report = Calculate(form);
+  form.Edit5->setText(QStringLiteral("999"));  // after the run
+  form.N2Click();
+
+  const ReportDocument document = form.fileMenu()->reportExport()->Document();
+  QCOMPARE(document.projectName, QStringLiteral("design.pelnora"));
+  QCOMPARE(document.lines, report);
+  QCOMPARE(document.color, ReportColor::Red);
+  QCOMPARE(document.core, std::optional(Picture::ECore));
+  QCOMPARE(document.schematic, std::optional(Picture::Mode3));
+  QCOMPARE(int(document.inputs.size()), 14);
+  QCOMPARE(document.inputs[0].caption, QStringLiteral("H1 Высота"));
+  QCOMPARE(document.inputs[4].caption, QStringLiteral("Напряжение первички"));
+  QCOMPARE(document.inputs[4].value, QStringLiteral("300"));
+  QCOMPARE(document.inputs[4].unit, QStringLiteral("В"));
+
+  // The loss analysis, when its window holds one, follows the report.
+  form.fileMenu()->reportExport()->extraSections = [] {
+    return std::vector<DocumentSection>{
+        {"Потери и нагрев", {{"Потери в сердечнике", "1,5", "Вт"}}}};
+  };
+  const ReportDocument withAnalysis = form.fileMenu()->reportExport()->Document();
+  QCOMPARE(int(withAnalysis.sections.size()), 1);
+  QCOMPARE(withAnalysis.sections[0].rows[0].unit, QStringLiteral("Вт"));
+}
+
+// The document names the inputs as the window's labels do.
+void FileMenuTest::documentCaptionsAreTheWindows() {
+  TForm1 form;
+  for (int field = 5; field <= 14; ++field) {
+    const auto* label = Child<QLabel>(form, QStringLiteral("Label%1").arg(field).toLatin1());
+    QCOMPARE(FieldCaption(field), label->text().trimmed());
+  }
+}
+
+void FileMenuTest::printLoadsItsModuleOnFirstUse() {
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QVERIFY(!PrintSupportLoaded());
+  SetFields(form, kRing);
+  Calculate(form);
+
+  bool previewShown = false;
+  QTimer poll;
+  poll.setInterval(50);
+  connect(&poll, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!preview || preview->objectName() != "PrintPreview") return;
+    previewShown = true;
+    preview->reject();
+  });
+  poll.start();
+  MessageBoxWatcher boxes;
+  Action(form, "PrintReport")->trigger();
+  QVERIFY(previewShown);
+  QVERIFY(boxes.texts().isEmpty());
+  QVERIFY(PrintSupportLoaded());
+}
+
+QTEST_MAIN(FileMenuTest)
+#include "file_menu_test.moc"

@@ -1,0 +1,143 @@
+// The printable document: which inputs it lists for a selection, the pictures it shows,
+// HTML that keeps the typed texts as text, and further sections on the page.
+#include "report_document.h"
+
+#include <QBuffer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+ReportSource Source(std::uint8_t coreKind, std::uint8_t converterMode) {
+  ReportSource source;
+  for (std::size_t i = 0; i < source.inputs.fieldTexts.size(); ++i) {
+    source.inputs.fieldTexts[i] = QStringLiteral("v%1").arg(i + 1);
+  }
+  source.inputs.coreKind = coreKind;
+  source.inputs.converterMode = converterMode;
+  source.dimensionCaptions = {"D1", "D2", "H", "L2"};
+  source.lines = QStringList{"Режим работы преобразователя: x", "", "Частота=1 КГц"};
+  return source;
+}
+
+QStringList Values(const std::vector<DocumentRow>& rows) {
+  QStringList values;
+  for (const DocumentRow& row : rows) values << row.value;
+  return values;
+}
+
+QStringList Fields(std::initializer_list<int> numbers) {
+  QStringList values;
+  for (int number : numbers) values << QStringLiteral("v%1").arg(number);
+  return values;
+}
+
+const QDateTime kWhen(QDate(2026, 3, 1), QTime(9, 5));
+
+}  // namespace
+
+class ReportDocumentTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void inputsAreTheFieldsShown_data();
+  void inputsAreTheFieldsShown();
+  void picturesFollowTheSelection_data();
+  void picturesFollowTheSelection();
+  void htmlKeepsTypedTextAsText();
+  void sectionsFollowTheReportOnThePage();
+};
+
+void ReportDocumentTest::inputsAreTheFieldsShown_data() {
+  QTest::addColumn<int>("coreKind");
+  QTest::addColumn<int>("converterMode");
+  QTest::addColumn<QStringList>("values");
+
+  QTest::newRow("ring, forward") << 1 << 21 << Fields({1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14});
+  QTest::newRow("E core, flyback")
+      << 2 << 3 << Fields({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+  // A code out of range leaves the window's fields as they were: nothing is left out.
+  QTest::newRow("core out of range")
+      << 7 << 1 << Fields({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14});
+  QTest::newRow("mode out of range")
+      << 3 << 0 << Fields({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14});
+}
+
+void ReportDocumentTest::inputsAreTheFieldsShown() {
+  QFETCH(int, coreKind);
+  QFETCH(int, converterMode);
+  QFETCH(QStringList, values);
+  const std::vector<DocumentRow> rows = InputRows(Source(coreKind, converterMode));
+  QCOMPARE(Values(rows), values);
+  QCOMPARE(rows.front().caption, QStringLiteral("D1"));
+  QCOMPARE(rows.front().unit, QStringLiteral("мм"));
+  QCOMPARE(rows.back().caption, QStringLiteral("Максим. ток А"));
+  QCOMPARE(rows.back().unit, QStringLiteral("А"));
+}
+
+void ReportDocumentTest::picturesFollowTheSelection_data() {
+  QTest::addColumn<int>("coreKind");
+  QTest::addColumn<int>("converterMode");
+  QTest::addColumn<int>("core");       // -1: none
+  QTest::addColumn<int>("schematic");  // -1: none
+
+  QTest::newRow("ring, single-ended") << 1 << 1 << int(Picture::RingCore) << int(Picture::Mode1);
+  QTest::newRow("U core, tapped") << 3 << 24 << int(Picture::UCore) << int(Picture::Mode24);
+  QTest::newRow("E core, flyback") << 2 << 3 << int(Picture::ECore) << int(Picture::Mode3);
+  QTest::newRow("out of range") << 0 << 20 << -1 << -1;
+}
+
+void ReportDocumentTest::picturesFollowTheSelection() {
+  QFETCH(int, coreKind);
+  QFETCH(int, converterMode);
+  QFETCH(int, core);
+  QFETCH(int, schematic);
+  const ReportDocument document = MakeReportDocument(Source(coreKind, converterMode), kWhen);
+  QCOMPARE(document.core ? int(*document.core) : -1, core);
+  QCOMPARE(document.schematic ? int(*document.schematic) : -1, schematic);
+}
+
+void ReportDocumentTest::htmlKeepsTypedTextAsText() {
+  ReportSource source = Source(2, 3);
+  source.inputs.fieldTexts[0] = QStringLiteral("<b>20</b> & \"x\"");
+  source.lines << QStringLiteral("H1 Высота=<b>20</b> & \"x\" мм");
+  source.color = ReportColor::Red;
+  const QString html = QString::fromUtf8(ReportHtml(MakeReportDocument(source, kWhen)));
+  QVERIFY(!html.contains("<b>"));
+  QVERIFY(html.contains("&lt;b&gt;20&lt;/b&gt; &amp; &quot;x&quot;"));
+  QVERIFY(html.contains("<div>H1 Высота=&lt;b&gt;20&lt;/b&gt; &amp; &quot;x&quot; мм</div>"));
+  QVERIFY(html.contains("<div>&nbsp;</div>"));  // an empty report line keeps its place
+  QVERIFY(html.contains("color: #ff0000"));
+  QVERIFY(html.contains("01.03.2026 09:05"));
+}
+
+void ReportDocumentTest::sectionsFollowTheReportOnThePage() {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext not installed");
+  ReportSource source = Source(1, 1);
+  for (int i = 0; i < 60; ++i) source.lines << QStringLiteral("Строка %1").arg(i);  // too tall
+  const ReportDocument document =
+      MakeReportDocument(source, kWhen, {{"Потери и нагрев", {{"Потери в меди", "0,42", "Вт"}}}});
+  QTemporaryDir dir;
+  QFile pdf(dir.filePath("document.pdf"));
+  QVERIFY(pdf.open(QIODevice::WriteOnly));
+  WriteReportPdf(pdf, {document});
+  pdf.close();
+
+  QProcess text;
+  text.start("pdftotext", {"-layout", pdf.fileName(), "-"});
+  QVERIFY(text.waitForFinished(60000));
+  const QString raw = QString::fromUtf8(text.readAllStandardOutput());
+  QCOMPARE(raw.split('\f', Qt::SkipEmptyParts).size(), 1);
+  const QString page = raw.simplified();
+  // Scaled down to one page, the last report line and the section after it are on it.
+  const qsizetype report = page.indexOf("Строка 59");
+  const qsizetype section = page.indexOf("Потери и нагрев");
+  QVERIFY(report > 0);
+  QVERIFY(section > report);
+  QVERIFY(page.contains("Потери в меди 0,42 Вт"));
+}
+
+QTEST_MAIN(ReportDocumentTest)
+#include "report_document_test.moc"

@@ -1,0 +1,198 @@
+// vusko2-report's JSON and PDF: the JSON's lines are the text output's lines for every
+// kept settings file, and the PDF of a flyback design holds every report line and shows
+// the pictures.
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+Run Report(const QStringList& arguments) {
+  QProcess process;
+  process.setWorkingDirectory(QStringLiteral(CASES_DIR));
+  process.start(QStringLiteral(REPORT_TOOL), arguments);
+  Run run;
+  if (!process.waitForFinished(60000)) return run;
+  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+QStringList CaseFiles() {
+  return QDir(QStringLiteral(CASES_DIR)).entryList({"*.pelnora"}, QDir::Files, QDir::Name);
+}
+
+// The text output, file by file, in the shape of the JSON.
+QJsonArray ParseText(const QByteArray& text) {
+  QJsonArray files;
+  QJsonObject file;
+  QStringList lines;
+  const auto flush = [&] {
+    if (file.isEmpty()) return;
+    file["lines"] = QJsonArray::fromStringList(lines);
+    files.append(file);
+  };
+  for (const QString& line : QString::fromUtf8(text).split('\n')) {
+    if (line.startsWith("== ")) {
+      flush();
+      file = {{"name", line.mid(3)}, {"loadFailure", QJsonValue()}, {"failure", QJsonValue()}};
+      lines.clear();
+    } else if (line.startsWith("| ")) {
+      lines << line.mid(2);
+    } else if (line.startsWith("load failure: ")) {
+      file["loadFailure"] = line.mid(14);
+    } else if (line.startsWith("colour: ")) {
+      file["colour"] = line.mid(8);
+    } else if (line.startsWith("failure: ")) {
+      file["failure"] = line.mid(9);
+    }
+  }
+  flush();
+  return files;
+}
+
+QString Simplified(const QString& text) {
+  return text.simplified();
+}
+
+// pdftotext's text of the PDF, laid out as on the page.
+QString PdfText(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class ReportFormatsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void jsonLinesAreTheTextLines();
+  void badOptionsEndWithUsage_data();
+  void badOptionsEndWithUsage();
+  void pdfHoldsEveryReportLine();
+  void pdfPageShowsThePictures();
+  void pdfThatCannotBeWrittenFails();
+};
+
+void ReportFormatsTest::jsonLinesAreTheTextLines() {
+  // All files in one run, so that the state carried from file to file is the same in both.
+  const QStringList files = CaseFiles();
+  QVERIFY(files.size() > 10);
+  // "--": a kept file is named like an option.
+  const Run text = Report(QStringList{"--"} + files);
+  const Run json = Report(QStringList{"--format=json", "--"} + files);
+  QCOMPARE(text.status, 0);
+  QCOMPARE(json.status, 0);
+
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
+  QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+  const QJsonArray fromJson = document.object()["files"].toArray();
+  const QJsonArray fromText = ParseText(text.out);
+  QCOMPARE(fromJson.size(), files.size());
+  QCOMPARE(fromText.size(), files.size());
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QJsonObject expected = fromText[i].toObject();
+    const QJsonObject actual = fromJson[i].toObject();
+    for (const char* key : {"name", "loadFailure", "lines", "colour", "failure"}) {
+      QVERIFY2(actual[key] == expected[key], qPrintable(files[i] + ": " + key));
+    }
+  }
+  // The kept files include a load failure, a run ended by a fault and a red report.
+  const QString all = QString::fromUtf8(json.out);
+  QVERIFY(all.contains("\"loadFailure\": \""));
+  QVERIFY(all.contains("\"failure\": \""));
+  QVERIFY(all.contains("\"colour\": \"red\""));
+}
+
+void ReportFormatsTest::badOptionsEndWithUsage_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::newRow("unknown format") << QStringList{"--format=xml", "e_3.pelnora"};
+  QTest::newRow("pdf without a name") << QStringList{"--pdf=", "e_3.pelnora"};
+}
+
+void ReportFormatsTest::badOptionsEndWithUsage() {
+  QFETCH(QStringList, arguments);
+  const Run run = Report(arguments);
+  QCOMPARE(run.status, 2);
+  QVERIFY(run.out.isEmpty());
+  QVERIFY(run.err.contains("usage:"));
+}
+
+void ReportFormatsTest::pdfHoldsEveryReportLine() {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext not installed");
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  const QStringList files = {"e_3.pelnora", "e_3_widegap.pelnora"};
+  const Run run = Report(QStringList{"--pdf=" + pdf} + files);
+  QCOMPARE(run.status, 0);
+  // The text output goes on as without the option.
+  QCOMPARE(ParseText(run.out).size(), files.size());
+
+  const QStringList pages = PdfText(pdf).split('\f', Qt::SkipEmptyParts);
+  QCOMPARE(pages.size(), files.size());  // one page a file
+  const QJsonArray reports = ParseText(run.out);
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString page = Simplified(pages[i]);
+    QVERIFY(page.contains("Расчет обмоток трансформатора"));
+    QVERIFY(page.contains("Проект: " + files[i]));
+    QVERIFY(page.contains("Напр. выброса 500 В"));
+    for (const QJsonValue& line : reports[i].toObject()["lines"].toArray()) {
+      QVERIFY2(page.contains(Simplified(line.toString())), qPrintable(line.toString()));
+    }
+  }
+}
+
+// The page drawn as an image: the schematic's yellow and the core's blue are on it.
+void ReportFormatsTest::pdfPageShowsThePictures() {
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm not installed");
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  QCOMPARE(Report({"--pdf=" + pdf, "e_3.pelnora"}).status, 0);
+  QCOMPARE(
+      QProcess::execute("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, dir.filePath("page")}),
+      0);
+  const QImage page(dir.filePath("page.png"));
+  QVERIFY(!page.isNull());
+  int yellow = 0;
+  int blue = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 200 && c.green() > 200 && c.blue() < 80) ++yellow;
+      if (c.blue() > 150 && c.red() < 120 && c.green() < 150) ++blue;
+    }
+  }
+  const int pixels = page.width() * page.height();
+  QVERIFY2(yellow > pixels / 200, qPrintable(QString::number(yellow)));
+  QVERIFY2(blue > pixels / 200, qPrintable(QString::number(blue)));
+}
+
+void ReportFormatsTest::pdfThatCannotBeWrittenFails() {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("no-such-folder/report.pdf");
+  const Run run = Report({"--pdf=" + pdf, "e_3.pelnora"});
+  QCOMPARE(run.status, 1);
+  QVERIFY(run.err.contains("cannot write"));
+  QVERIFY(!QFile::exists(pdf));
+}
+
+QTEST_GUILESS_MAIN(ReportFormatsTest)
+#include "report_formats_test.moc"

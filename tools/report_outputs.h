@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc_view.h"
+#include "report_document.h"
+#include "settings_file.h"
+
+// What vusko2-report writes besides the text report: the report as one JSON document
+// (--format=json) and the printable document as a PDF (--pdf=OUT.pdf).
+
+struct OutputOptions {
+  enum class Format { Text, Json };
+  Format format = Format::Text;
+  QString pdfPath;  // empty: no PDF
+};
+
+enum class OptionParse { NotAnOutputOption, Taken, Bad };
+
+// Takes --format=text|json and --pdf=PATH; a bad value is reported on the error stream.
+OptionParse ParseOutputOption(const QString& argument, OutputOptions& options);
+
+// The application object: one with the offscreen window system when a PDF is to be drawn
+// (fonts and pictures need it), a plain one otherwise.
+std::unique_ptr<QCoreApplication> MakeReportApplication(int& argc, char** argv);
+
+// One file's run: how its load and its calculation went and what the report holds.
+struct FileReport {
+  QString name;  // as given on the command line
+  std::optional<QString> loadFailure;
+  std::optional<std::string> failure;  // the fault that ended the run
+  ReportSource source;
+  // Further figures of the file, such as the loss analysis: sections of its PDF page, and
+  // numbers under "analysis" in its JSON object (left out when empty).
+  std::vector<DocumentSection> sections;
+  QJsonObject analysis;
+};
+
+// The captions the run read and the report it left, taken from the view.
+ReportSource ReportSourceOf(const SettingsValues& inputs, const CalcView& view,
+                            const std::vector<std::string>& lines, ReportColor color);
+
+// Writes each file's report in the chosen format: text as each file ends, JSON and the PDF
+// once all have run.
+class ReportOutput {
+ public:
+  explicit ReportOutput(OutputOptions options) : options_(std::move(options)) {}
+
+  void Add(FileReport report);
+  // Writes what waits for the end; the program's exit status.
+  int Finish();
+
+ private:
+  OutputOptions options_;
+  std::vector<FileReport> reports_;
+};
