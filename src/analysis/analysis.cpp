@@ -79,7 +79,7 @@ WindingFigures Winding(const WindingInput& w, double rmsA, const std::vector<Wir
 }
 
 // Everything that depends on the temperature of core and winding, taken as one.
-void EvaluateAt(const DesignInput& d, const Material& material, const WindingCurrents& currents,
+void EvaluateAt(const DesignInput& d, const LossMaterial& material, const WindingCurrents& currents,
                 const std::vector<WireSize>& wires, double temperatureC, AnalysisResult& r) {
   r.lossModel = ChooseLossModel(material, r.frequencyHz, temperatureC);
   r.pvWm3 = IgseLossDensity(r.lossModel.ki, r.lossModel.alpha, r.lossModel.beta, r.flux);
@@ -113,7 +113,7 @@ const char* VerdictKey(Verdict verdict) {
   return "ok";
 }
 
-AnalysisResult Analyse(const DesignInput& d, const Material& material,
+AnalysisResult Analyse(const DesignInput& d, const LossMaterial& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                        double ambientC) {
   AnalysisResult r;

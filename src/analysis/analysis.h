@@ -92,6 +92,6 @@ struct AnalysisResult {
 // there too.
 inline constexpr double kHotCoreC = 100;
 
-AnalysisResult Analyse(const DesignInput& design, const Material& material,
+AnalysisResult Analyse(const DesignInput& design, const LossMaterial& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                        double ambientC);

@@ -16,14 +16,14 @@ bool Holds(double fMin, double fMax, double f) {
 }
 
 // Distance in octaves from a frequency to a range, 0 inside it.
-double OctavesOutside(const SteinmetzRange& range, double f) {
+double OctavesOutside(const SteinmetzFit& range, double f) {
   if (f < range.fMinHz) return std::log2(std::max(range.fMinHz, 1.0) / f);
   if (f > range.fMaxHz) return std::log2(f / range.fMaxHz);
   return 0;
 }
 
 // The Steinmetz temperature polynomial ct0 − ct1·T + ct2·T², never below zero.
-double TemperatureFactor(const SteinmetzRange& range, double temperatureC) {
+double TemperatureFactor(const SteinmetzFit& range, double temperatureC) {
   const double t = temperatureC;
   return std::max(0.0, range.ct0 - range.ct1 * t + range.ct2 * t * t);
 }
@@ -43,7 +43,7 @@ double IgseKiFromSteinmetz(double k, double alpha, double beta) {
               MeanPowerOfCosine(alpha));
 }
 
-LossModel ChooseLossModel(const Material& material, double frequencyHz, double temperatureC) {
+LossModel ChooseLossModel(const LossMaterial& material, double frequencyHz, double temperatureC) {
   if (const auto& igse = material.igse) {
     const bool known = igse->fMaxHz > 0;
     return {igse->ki, igse->alpha, igse->beta, "igse",
@@ -52,10 +52,10 @@ LossModel ChooseLossModel(const Material& material, double frequencyHz, double t
   if (material.steinmetz.empty()) return {};
   const auto nearest =
       std::min_element(material.steinmetz.begin(), material.steinmetz.end(),
-                       [frequencyHz](const SteinmetzRange& a, const SteinmetzRange& b) {
+                       [frequencyHz](const SteinmetzFit& a, const SteinmetzFit& b) {
                          return OctavesOutside(a, frequencyHz) < OctavesOutside(b, frequencyHz);
                        });
-  const SteinmetzRange& r = *nearest;
+  const SteinmetzFit& r = *nearest;
   const double k = r.k * TemperatureFactor(r, temperatureC);
   return {IgseKiFromSteinmetz(k, r.alpha, r.beta), r.alpha, r.beta, "steinmetz",
           OctavesOutside(r, frequencyHz) == 0};

@@ -32,4 +32,4 @@ struct LossModel {
   bool inFrequencyRange = false;  // the frequency lies within the fit's stated range
 };
 // nullopt-like: a material with neither fit gives a model with an empty name.
-LossModel ChooseLossModel(const Material& material, double frequencyHz, double temperatureC);
+LossModel ChooseLossModel(const LossMaterial& material, double frequencyHz, double temperatureC);

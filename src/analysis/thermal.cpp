@@ -17,7 +17,7 @@ double ThermalResistance(double veM3) {
   return kRthCoefficient * std::pow(veM3 / kCubicCentimetre, kRthExponent);
 }
 
-std::optional<double> SaturationAt(const Material& material, double temperatureC) {
+std::optional<double> SaturationAt(const LossMaterial& material, double temperatureC) {
   const auto& low = material.bsat25T;
   const auto& high = material.bsat100T;
   if (low && high) {

@@ -14,4 +14,4 @@ double ThermalResistance(double veM3);
 
 // Saturation flux density at a core temperature: linear between the material's values at
 // 25 °C and 100 °C (and continued beyond them), the one value where only one is given.
-std::optional<double> SaturationAt(const Material& material, double temperatureC);
+std::optional<double> SaturationAt(const LossMaterial& material, double temperatureC);

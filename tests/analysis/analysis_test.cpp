@@ -24,12 +24,12 @@ std::vector<WireSize> Wires() {
   return wires;
 }
 
-Material N87() {
-  Material m;
+LossMaterial N87() {
+  LossMaterial m;
   m.name = "N87";
   m.bsat25T = 0.4952;
   m.bsat100T = 0.3898;
-  m.igse = IgseCoefficients{0.79822, 1.3453, 2.5752, 25000, 500000};
+  m.igse = IgseFit{0.79822, 1.3453, 2.5752, 25000, 500000};
   return m;
 }
 
@@ -141,13 +141,13 @@ TEST(Analysis, Verdicts) {
   EXPECT_EQ(warm.verdict, Verdict::Hot);
 
   // A material that saturates at the swing, once warm (Bsat falls with temperature).
-  Material weak = N87();
+  LossMaterial weak = N87();
   weak.bsat25T = 0.12;
   weak.bsat100T = 0.08;
   EXPECT_EQ(Analyse(flyback, weak, std::nullopt, Wires(), 25).verdict, Verdict::Saturates);
 
   // Loss that grows faster with temperature than the core sheds it: a runaway, hot.
-  Material runaway;
+  LossMaterial runaway;
   runaway.name = "runaway";
   runaway.steinmetz = {{1, 1e7, 1, 1.3, 2.5, 1, 0, 0.01}};
   const AnalysisResult r = Analyse(flyback, runaway, std::nullopt, Wires(), 25);
@@ -156,13 +156,13 @@ TEST(Analysis, Verdicts) {
 }
 
 TEST(Analysis, SaturationAtTemperature) {
-  const Material m = N87();
+  const LossMaterial m = N87();
   EXPECT_NEAR(*SaturationAt(m, 25), 0.4952, 1e-12);
   EXPECT_NEAR(*SaturationAt(m, 62.5), (0.4952 + 0.3898) / 2, 1e-12);
-  Material only100;
+  LossMaterial only100;
   only100.bsat100T = 0.35;
   EXPECT_NEAR(*SaturationAt(only100, 25), 0.35, 1e-12);
-  EXPECT_FALSE(SaturationAt(Material{}, 25));
+  EXPECT_FALSE(SaturationAt(LossMaterial{}, 25));
 }
 
 }  // namespace

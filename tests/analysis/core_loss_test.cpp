@@ -13,10 +13,10 @@ constexpr double kKi = 0.79822;
 constexpr double kAlpha = 1.3453;
 constexpr double kBeta = 2.5752;
 
-Material N87() {
-  Material m;
+LossMaterial N87() {
+  LossMaterial m;
   m.name = "N87";
-  m.igse = IgseCoefficients{kKi, kAlpha, kBeta, 25000, 500000};
+  m.igse = IgseFit{kKi, kAlpha, kBeta, 25000, 500000};
   return m;
 }
 
@@ -96,7 +96,7 @@ TEST(CoreLoss, DerivedKiGivesTheSteinmetzLossOfASineForAlphaTwo) {
 }
 
 TEST(CoreLoss, ModelChoice) {
-  Material m = N87();
+  LossMaterial m = N87();
   EXPECT_EQ(ChooseLossModel(m, 100e3, 25).name, "igse");
   EXPECT_TRUE(ChooseLossModel(m, 100e3, 25).inFrequencyRange);
   EXPECT_FALSE(ChooseLossModel(m, 1e6, 25).inFrequencyRange);
