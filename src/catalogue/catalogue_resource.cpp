@@ -1,0 +1,51 @@
+#include "catalogue_resource.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "catalogue_table.h"
+
+namespace {
+
+const QString kFolder = QStringLiteral(":/vusko2/catalogue/");
+
+QByteArray ReadResource(const QString& name) {
+  QFile file(kFolder + name);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw CatalogueError(name.toStdString() + ": not among the program's resources");
+  }
+  return file.readAll();
+}
+
+Catalogue Load() {
+  Catalogue catalogue;
+  const QByteArray cores = ReadResource(QStringLiteral("cores.tsv"));
+  const QByteArray materials = ReadResource(QStringLiteral("materials.tsv"));
+  const QByteArray wires = ReadResource(QStringLiteral("wires.tsv"));
+  catalogue.cores = ReadCores(std::string_view(cores.constData(), cores.size()));
+  catalogue.materials = ReadMaterials(std::string_view(materials.constData(), materials.size()));
+  catalogue.wires = ReadWires(std::string_view(wires.constData(), wires.size()));
+  return catalogue;
+}
+
+}  // namespace
+
+const Catalogue& BuiltInCatalogue() {
+  static const Catalogue catalogue = Load();
+  return catalogue;
+}
+
+QString CatalogueSourcesText() {
+  return QString::fromUtf8(ReadResource(QStringLiteral("SOURCES.md")));
+}
+
+QString CatalogueLicenceTexts() {
+  QString texts;
+  const QDir folder(kFolder + QStringLiteral("licenses"));
+  for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+    texts += QStringLiteral("==== %1 ====\n\n").arg(name);
+    texts += QString::fromUtf8(ReadResource(QStringLiteral("licenses/") + name));
+    texts += QLatin1Char('\n');
+  }
+  return texts;
+}
