@@ -30,9 +30,9 @@
 
 #include "calc_error.h"
 #include "calc_state.h"
-#include "calc_view.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "recording_view.h"
 #include "run_calculation.h"
 
 namespace {
@@ -41,15 +41,12 @@ constexpr std::size_t kStateFields = 32;
 static_assert(std::is_trivially_copyable_v<CalcState> &&
               sizeof(CalcState) == kStateFields * sizeof(double));
 
-// The window as the calculation sees it; it stays from run to run, like the window.
-class RecordingView : public CalcView {
+// The window as the calculation sees it; it stays from run to run, like the window. It also
+// notes the order of what the run does to it.
+class WatchingView : public RecordingView {
  public:
-  std::string fields[14];
-  std::string captions[5];  // Label1 to Label4, Label16
-  std::vector<std::string> lines;
   std::vector<ReportColor> colors;  // every colour set during the current run
-  bool shown = false;
-  bool clearedBeforeLines = true;  // no line was added before the report was emptied
+  bool clearedBeforeLines = true;   // no line was added before the report was emptied
   bool cleared = false;
 
   void StartRun() {
@@ -61,22 +58,24 @@ class RecordingView : public CalcView {
 
   std::string FieldText(int field) const override {
     FUZZ_CHECK(field >= 1 && field <= 14, "a field number from 1 to 14");
-    return fields[field - 1];
+    return RecordingView::FieldText(field);
   }
   std::string CaptionText(int label) const override {
     FUZZ_CHECK((label >= 1 && label <= 4) || label == 16, "a label 1 to 4 or 16");
-    return captions[label == 16 ? 4 : label - 1];
+    return RecordingView::CaptionText(label);
   }
-  void ShowResults() override { shown = true; }
   void ClearReport() override {
-    lines.clear();
+    RecordingView::ClearReport();
     cleared = true;
   }
   void AddLine(const std::string& line) override {
     if (!cleared || !shown) clearedBeforeLines = false;
-    lines.push_back(line);
+    RecordingView::AddLine(line);
   }
-  void SetReportColor(ReportColor color) override { colors.push_back(color); }
+  void SetReportColor(ReportColor color) override {
+    RecordingView::SetReportColor(color);
+    colors.push_back(color);
+  }
 };
 
 // Values a record may hold after earlier runs: ordinary ones, the edges of the 64-bit
@@ -158,12 +157,12 @@ std::size_t FindComputed(const std::vector<std::string>& lines, const std::strin
   return lines.size();
 }
 
-void CheckRun(const RecordingView& view, std::uint8_t converterMode, const CalcState& state,
+void CheckRun(const WatchingView& view, std::uint8_t converterMode, const CalcState& state,
               bool endedNormally) {
   const std::vector<std::string>& lines = view.lines;
   FUZZ_CHECK(view.shown && view.cleared && view.clearedBeforeLines,
              "the panel is shown and the report emptied before any line");
-  FUZZ_CHECK(!lines.empty() && lines[0] == "Режим работы преобразователя: " + view.captions[4],
+  FUZZ_CHECK(!lines.empty() && lines[0] == "Режим работы преобразователя: " + view.CaptionText(16),
              "the header comes first");
   FUZZ_CHECK(!view.colors.empty() && view.colors[0] == ReportColor::Navy, "the report starts navy");
   for (std::size_t i = 1; i < view.colors.size(); ++i) {
@@ -204,7 +203,7 @@ void CheckRun(const RecordingView& view, std::uint8_t converterMode, const CalcS
   }
 }
 
-void CheckFailure(const CalcError& error, const RecordingView& view) {
+void CheckFailure(const CalcError& error, const WatchingView& view) {
   const std::string message = error.what();
   switch (error.kind()) {
     case CalcError::Kind::Conversion: {
@@ -241,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzInput in(data, size);
   const int runs = 1 + in.Byte() % 3;
   CalcState state = StartingState(in);
-  RecordingView view;
+  WatchingView view;
   view.lines = {"a line of an earlier report"};
 
   for (int run = 0; run < runs; ++run) {
@@ -249,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t converterMode = in.Byte();
     if (run == 0) {
       for (std::string& field : view.fields) field = in.Line();
-      for (std::string& caption : view.captions) caption = in.Line();
+      for (int label : kCaptionLabels) view.SetCaption(label, in.Line());
     } else {
       for (int edits = in.Byte() % 4; edits > 0; --edits) {
         const std::size_t field = in.Byte() % 14;

@@ -9,13 +9,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
-#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calc_error.h"
+#include "recording_view.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
@@ -24,35 +24,16 @@ namespace {
 
 constexpr const char* kUsage = "usage: vusko2-report [--separator=SEP] FILE...\n";
 
-// The window as the calculation sees it: field texts from the file, the captions the
-// view's refresh would show, and the report kept as lines.
-class ReportView : public CalcView {
- public:
-  std::array<std::string, 14> fields;
-  std::array<std::string, 4> dimensionCaptions;  // Label1 to Label4
-  std::string modeCaption;                       // Label16
-  std::vector<std::string> lines;
-  ReportColor color = ReportColor::Navy;
-
-  std::string FieldText(int field) const override { return fields.at(field - 1); }
-  std::string CaptionText(int label) const override {
-    return label == 16 ? modeCaption : dimensionCaptions.at(label - 1);
-  }
-  void ShowResults() override {}
-  void ClearReport() override { lines.clear(); }
-  void AddLine(const std::string& line) override { lines.push_back(line); }
-  void SetReportColor(ReportColor c) override { color = c; }
-
-  // Brings the captions in line with the selection codes, as the window's refresh does.
-  void Refresh(std::uint8_t coreKind, std::uint8_t converterMode) {
-    modeCaption = ModeName(converterMode);
-    if (const auto core = CoreViewFor(coreKind)) {
-      for (std::size_t i = 0; i < dimensionCaptions.size(); ++i) {
-        if (core->captions[i]) dimensionCaptions[i] = *core->captions[i];
-      }
+// Brings the captions in line with the selection codes, as the window's refresh does: a
+// caption the refresh leaves unchanged keeps what the previous file left.
+void RefreshCaptions(RecordingView& view, std::uint8_t coreKind, std::uint8_t converterMode) {
+  view.SetCaption(kCaptionModeName, ModeName(converterMode));
+  if (const auto core = CoreViewFor(coreKind)) {
+    for (std::size_t i = 0; i < core->captions.size(); ++i) {
+      if (core->captions[i]) view.SetCaption(static_cast<int>(i) + 1, *core->captions[i]);
     }
   }
-};
+}
 
 struct Options {
   std::string separator = ",";
@@ -93,7 +74,7 @@ int main(int argc, char* argv[]) {
   }
 
   CalcState state;
-  ReportView view;
+  RecordingView view;
   for (const QString& file : options->files) {
     std::cout << "== " << file.toStdString() << "\n";
     SettingsValues values;
@@ -102,7 +83,7 @@ int main(int argc, char* argv[]) {
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
     }
-    view.Refresh(values.coreKind, values.converterMode);
+    RefreshCaptions(view, values.coreKind, values.converterMode);
 
     std::optional<std::string> failure;
     try {

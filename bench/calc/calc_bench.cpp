@@ -10,29 +10,12 @@
 #include <vector>
 
 #include "calc_state.h"
-#include "calc_view.h"
 #include "number_text.h"
 #include "parse_number.h"
+#include "recording_view.h"
 #include "run_calculation.h"
 
 namespace {
-
-class ListView : public CalcView {
- public:
-  std::array<std::string, 14> fields;
-  std::array<std::string, 5> captions;  // Label1 to Label4, Label16
-  std::vector<std::string> lines;
-  ReportColor color = ReportColor::Navy;
-
-  std::string FieldText(int field) const override { return fields.at(field - 1); }
-  std::string CaptionText(int label) const override {
-    return captions.at(label == 16 ? 4 : label - 1);
-  }
-  void ShowResults() override {}
-  void ClearReport() override { lines.clear(); }
-  void AddLine(const std::string& line) override { lines.push_back(line); }
-  void SetReportColor(ReportColor c) override { color = c; }
-};
 
 struct Design {
   std::uint8_t coreKind;
@@ -81,16 +64,18 @@ Design ForMode(std::uint8_t mode) {
   }
 }
 
-void RunOnce(const Design& design, ListView& view, CalcState& state) {
+void RunOnce(const Design& design, RecordingView& view, CalcState& state) {
   RunCalculation(view, design.coreKind, design.converterMode, state);
 }
 
 // One whole run; the record carries over from run to run as in the program.
 void BM_RunCalculation(benchmark::State& bench) {
   const Design design = ForMode(static_cast<std::uint8_t>(bench.range(0)));
-  ListView view;
+  RecordingView view;
   view.fields = design.fields;
-  view.captions = design.captions;
+  for (std::size_t i = 0; i < kCaptionCount; ++i) {
+    view.SetCaption(kCaptionLabels[i], design.captions[i]);
+  }
   CalcState state;
   RunOnce(design, view, state);
   if (view.color != ReportColor::Navy) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc_error.h"
-#include "fake_view.h"
+#include "recording_view.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ const std::string kHeaderSingleEnded = "Режим работы преобраз
 
 class Calculation : public ::testing::Test {
  protected:
-  FakeView view;
+  RecordingView view;
   CalcState state;
 
-  void SetUp() override { view.captions[16] = "прямоход. однотактный"; }
+  void SetUp() override { view.SetCaption(16, "прямоход. однотактный"); }
 
   // Runs and gives the failure's message, if a failure ended the run.
   std::optional<std::string> Run(std::uint8_t coreKind, std::uint8_t mode) {
@@ -36,15 +36,15 @@ class Calculation : public ::testing::Test {
   }
 
   void RingCaptions() {
-    view.captions[1] = "D1 внеш Д.";
-    view.captions[2] = "D2 внутр Д.";
-    view.captions[3] = "H Высота ";
+    view.SetCaption(1, "D1 внеш Д.");
+    view.SetCaption(2, "D2 внутр Д.");
+    view.SetCaption(3, "H Высота ");
   }
   void LeggedCaptions() {
-    view.captions[1] = "H1 Высота";
-    view.captions[2] = "H2 Длинна";
-    view.captions[3] = "L1 Ширина";
-    view.captions[4] = "L2 Толщина";
+    view.SetCaption(1, "H1 Высота");
+    view.SetCaption(2, "H2 Длинна");
+    view.SetCaption(3, "L1 Ширина");
+    view.SetCaption(4, "L2 Толщина");
   }
   // Texts of Edit1 onwards.
   void Dimensions(std::initializer_list<const char*> texts) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc_error.h"
-#include "fake_view.h"
+#include "recording_view.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ const double kRing24WindingLength =
 
 class StageTest : public ::testing::Test {
  protected:
-  FakeView view;
+  RecordingView view;
   CalcState state;
   std::string separator = ",";
 
@@ -66,7 +66,7 @@ TEST_F(RingWireSizing, MirroredWindingsGetMirroredFits) {
   WireSizing(Run(1, 21));
   // 20 A on 4 turns feeding 40 turns: the same windings with primary and secondary
   // swapped, so the secondary, now with more conductors, is wound first.
-  FakeView mirrorView;
+  RecordingView mirrorView;
   CalcState mirror = Windings(20, 4, 40, 1, 1, kRing24WindingLength);
   WireSizing(RunContext{mirrorView, 1, 21, mirror, separator});
   EXPECT_EQ(mirror.WindingLength, state.WindingLength);
@@ -135,7 +135,7 @@ TEST_F(StageTest, TheFactorOfRootTwoGoesWithCodesOneAndThreeOnly) {
     CalcState s = Windings(1, 10, 10, 1, 1, 1000);
     s.PulseTime = 2;
     s.PauseTime = 2;
-    FakeView v;
+    RecordingView v;
     WireSizing(RunContext{v, 2, static_cast<std::uint8_t>(mode), s, separator});
     const double expected = (mode == 1 || mode == 3) ? 0.045 : 0.032;  // √0.2, √0.1 mm
     EXPECT_EQ(s.PrimaryWireDiameter, expected) << mode;
@@ -153,7 +153,7 @@ TEST_F(StageTest, CentreTapsDoubleTheStrandsAndLowerTheDensity) {
                                          {23, 2, 1, 0.094, 0.113},
                                          {24, 2, 2, 0.094, 0.094}}) {
     CalcState s = Windings(7, 10, 10, 1, 1, 1000);
-    FakeView v;
+    RecordingView v;
     WireSizing(RunContext{v, 2, static_cast<std::uint8_t>(c.mode), s, separator});
     EXPECT_EQ(s.PrimaryStrands, c.primaryStrands) << c.mode;
     EXPECT_EQ(s.SecondaryStrands, c.secondaryStrands) << c.mode;
@@ -349,7 +349,7 @@ TEST_F(StageTest, AWholeProductRoundsToTheEvenNumberAboveOrItself) {
   EXPECT_EQ(view.lines[1], "Длина провода намотки вторички=0 см");
   // An exact product: 4.5 cm × 2 = 9 (odd) gives 10; × 4 = 18 (even) gives 18.
   CalcState s;
-  FakeView v;
+  RecordingView v;
   s.CoreDim3 = 1;
   s.CoreDim4 = 0.05;  // (1 + 0.05) × 2 + 0.4 = 2.5 cm
   s.PrimaryTurns = 4;
