@@ -1,10 +1,12 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
-//   vusko2-report [--separator=SEP] FILE...
+//   vusko2-report [--separator=SEP] [--analysis --material NAME [--core NAME] [--ambient C]]
+//                 FILE...
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
 // click on "Расчет" would; the files run in order in one process, so the calculation
 // state carries over from file to file as between clicks in one run of the program.
+// With --analysis each report is followed by its losses and temperature (report_analysis.h).
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,13 +18,16 @@
 
 #include "calc_error.h"
 #include "recording_view.h"
+#include "report_analysis.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: vusko2-report [--separator=SEP] FILE...\n";
+constexpr const char* kUsage =
+    "usage: vusko2-report [--separator=SEP] [--analysis --material NAME [--core NAME] "
+    "[--ambient C]] FILE...\n";
 
 // Brings the captions in line with the selection codes, as the window's refresh does: a
 // caption the refresh leaves unchanged keeps what the previous file left.
@@ -67,7 +72,11 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
-  const auto options = ParseArguments(QCoreApplication::arguments());
+  QStringList arguments = QCoreApplication::arguments();
+  std::string analysisError;
+  const auto analysis = ReportAnalysis::Take(arguments, analysisError);
+  if (!analysisError.empty()) std::cerr << "vusko2-report: " << analysisError << "\n";
+  const auto options = analysisError.empty() ? ParseArguments(arguments) : std::nullopt;
   if (!options) {
     std::cerr << kUsage;
     return 2;
@@ -94,6 +103,10 @@ int main(int argc, char* argv[]) {
     for (const std::string& line : view.lines) std::cout << "| " << line << "\n";
     std::cout << "colour: " << (view.color == ReportColor::Red ? "red" : "navy") << "\n";
     if (failure) std::cout << "failure: " << *failure << "\n";
+    if (analysis) {
+      analysis->Print(std::cout, state, values.coreKind, values.converterMode, view.lines,
+                      options->separator, failure.has_value());
+    }
   }
   return 0;
 }

@@ -18,6 +18,8 @@ double OuterDiameter(const WireSize& wire) {
 constexpr double kSkinDepthsBeforeStrands = 2;
 // How many of the standard sizes below two skin depths are tried for strands.
 constexpr int kStrandCandidates = 6;
+// An AC resistance at least this many times the DC one is worth strands.
+constexpr double kWorthwhileAcFactor = 1.05;
 // The temperature loop: converged when the core temperature moves less than this, and
 // given up as a thermal runaway above the other figure or after that many rounds.
 constexpr double kConvergedK = 0.01;
@@ -31,23 +33,32 @@ struct Resistance {
 };
 
 // DC and AC resistance of one winding (one half) wound of `strands` × `wire` in layers
-// across the winding length; both halves of a centre-tapped winding share the layers.
+// across the winding length; both halves of a centre-tapped winding share the layers. The
+// conductors of a layer lie side by side (pitch = overall diameter), as in a full layer: for
+// a layer that is only partly filled this overstates the eddy loss rather than missing it.
 Resistance Resist(const WindingInput& w, const WireSize& wire, int strands, double breadthM,
                   double skinDepthM, double temperatureC) {
   const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
   const double od = OuterDiameter(wire);
   const int layers = std::max(1, static_cast<int>(std::ceil(conductors * od / breadthM)));
-  const double pitch = std::max(od, breadthM * layers / conductors);
   const double rdc = DcResistance(w.wireLengthM, wire.nominalM, strands, temperatureC);
-  const double fr = DowellFactor(RoundWireDelta(wire.nominalM, pitch, skinDepthM), layers);
+  const double fr = DowellFactor(RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
   return {layers, rdc, rdc * fr};
 }
 
+// Strands of a thinner standard wire with at least the copper of the chosen wire, which
+// carry the same current; suggested when the chosen wire is over about two skin depths thick
+// and loses noticeably to eddy currents, and only a bunch with a smaller AC factor (less AC
+// loss for its copper) and a smaller AC resistance is offered, the least of those tried.
 std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const WireSize& chosen,
-                                               double chosenRac, const std::vector<WireSize>& wires,
-                                               double breadthM, double skinDepthM,
-                                               double temperatureC) {
-  if (chosen.nominalM <= kSkinDepthsBeforeStrands * skinDepthM) return std::nullopt;
+                                               const WindingFigures& f,
+                                               const std::vector<WireSize>& wires, double breadthM,
+                                               double skinDepthM, double temperatureC) {
+  const double chosenFactor = f.racOhm / f.rdcOhm;
+  if (chosen.nominalM <= kSkinDepthsBeforeStrands * skinDepthM ||
+      chosenFactor < kWorthwhileAcFactor) {
+    return std::nullopt;
+  }
   const double copper = w.strands * chosen.nominalM * chosen.nominalM;
   std::optional<StrandSuggestion> best;
   int tried = 0;
@@ -55,9 +66,9 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Wire
     if (++tried > kStrandCandidates) break;
     const int strands =
         static_cast<int>(std::ceil(copper / (thin.nominalM * thin.nominalM) - 1e-9));
-    const double rac = Resist(w, thin, strands, breadthM, skinDepthM, temperatureC).rac;
-    if (rac < chosenRac && (!best || rac < best->racOhm))
-      best = StrandSuggestion{thin, strands, rac};
+    const Resistance r = Resist(w, thin, strands, breadthM, skinDepthM, temperatureC);
+    const bool better = r.rac < f.racOhm && r.rac / r.rdc < chosenFactor;
+    if (better && (!best || r.rac < best->racOhm)) best = StrandSuggestion{thin, strands, r.rac};
   }
   return best;
 }
@@ -74,7 +85,6 @@ WindingFigures Winding(const WindingInput& w, double rmsA, const std::vector<Wir
   f.rdcOhm = r.rdc;
   f.racOhm = r.rac;
   f.lossW = rmsA * rmsA * r.rac * (w.tapped ? 2 : 1);
-  f.strands = SuggestStrands(w, wire, r.rac, wires, breadthM, skinDepthM, temperatureC);
   return f;
 }
 
@@ -142,6 +152,13 @@ AnalysisResult Analyse(const DesignInput& d, const LossMaterial& material,
     if (temperature > kRunawayC || round + 1 == kMaxRounds) r.thermalRunaway = true;
     if (r.thermalRunaway) break;
   }
+  // Strands are a suggestion beside the figures: sought once, at the temperature reached.
+  const auto suggest = [&](const WindingInput& w, WindingFigures& f) {
+    const WireSize wire = f.wire ? f.wire->wire : WireSize{"", f.diameterM, 0, 0};
+    f.strands = SuggestStrands(w, wire, f, wires, d.windingBreadthM, r.skinDepthM, temperature);
+  };
+  suggest(d.primary, r.primary);
+  suggest(d.secondary, r.secondary);
   r.coreTemperatureC = temperature;
   r.temperatureRiseK = temperature - ambientC;
   r.saturationT = SaturationAt(material, temperature);

@@ -43,7 +43,7 @@ TEST(DesignFromRun, CentreTappedWindings) {
 // The report with a comma reads the same as with a point; a design that fits gets its range.
 TEST(DesignFromRun, CommaSeparatorAndARangeThatFits) {
   const FinishedRun run = RunDesign(kECore, 3, kFlybackFields);
-  LinesView commaView;
+  RecordingView commaView;
   commaView.fields = kFlybackFields;
   CalcState state;
   RunCalculation(commaView, kECore, 3, state, ",");

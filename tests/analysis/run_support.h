@@ -8,6 +8,7 @@
 #include "calc_state.h"
 #include "calc_view.h"
 #include "design_from_run.h"
+#include "recording_view.h"
 #include "run_calculation.h"
 
 // A finished calculation run of a design given as the texts of Edit1 to Edit14, with its
@@ -21,21 +22,9 @@ struct FinishedRun {
   }
 };
 
-class LinesView : public CalcView {
- public:
-  std::array<std::string, 14> fields;
-  std::vector<std::string> lines;
-  std::string FieldText(int field) const override { return fields.at(field - 1); }
-  std::string CaptionText(int) const override { return {}; }
-  void ShowResults() override {}
-  void ClearReport() override { lines.clear(); }
-  void AddLine(const std::string& line) override { lines.push_back(line); }
-  void SetReportColor(ReportColor) override {}
-};
-
 inline FinishedRun RunDesign(std::uint8_t coreKind, std::uint8_t mode,
                              const std::array<std::string, 14>& fields, CalcState state = {}) {
-  LinesView view;
+  RecordingView view;
   view.fields = fields;
   RunCalculation(view, coreKind, mode, state, ".");
   return {state, view.lines};
