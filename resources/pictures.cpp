@@ -18,7 +18,7 @@ struct Source {
 constexpr QSize kCoreSize(253, 187);
 constexpr QSize kSchematicSize(189, 124);
 
-const std::array<Source, 10> kSources{{
+const std::array<Source, kPictureCount> kSources{{
     {"ring_core", kCoreSize},
     {"e_core", kCoreSize},
     {"u_core", kCoreSize},

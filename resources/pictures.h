@@ -4,20 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 
-// The program's pictures: the three core drawings, the six converter schematics, the
-// decorative picture of the results panel, and the application icon.
-enum class Picture {
-  RingCore,    // on K1
-  ECore,       // on K2
-  UCore,       // on K3
-  Mode1,       // on k_1
-  Mode21,      // on K_21
-  Mode22,      // on K_22
-  Mode23,      // on K_23
-  Mode24,      // on K_24
-  Mode3,       // on K_3
-  Decorative,  // on BitBtn4
-};
+#include "picture.h"
 
 // Size of the picture in pixels at a device pixel ratio of 1.
 QSize PictureSize(Picture picture);

@@ -33,9 +33,11 @@ constexpr const char* kUsage =
 // caption the refresh leaves unchanged keeps what the previous file left.
 void RefreshCaptions(RecordingView& view, std::uint8_t coreKind, std::uint8_t converterMode) {
   view.SetCaption(kCaptionModeName, ModeName(converterMode));
-  if (const auto core = CoreViewFor(coreKind)) {
-    for (std::size_t i = 0; i < core->captions.size(); ++i) {
-      if (core->captions[i]) view.SetCaption(static_cast<int>(i) + 1, *core->captions[i]);
+  if (const CoreKindRow* core = FindCoreKind(coreKind)) {
+    for (std::size_t i = 0; i < core->dimensionCaptions.size(); ++i) {
+      if (const char* caption = core->dimensionCaptions[i]) {
+        view.SetCaption(kCaptionDimension1 + static_cast<int>(i), caption);
+      }
     }
   }
 }

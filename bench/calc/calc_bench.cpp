@@ -14,6 +14,7 @@
 #include "parse_number.h"
 #include "recording_view.h"
 #include "run_calculation.h"
+#include "selection.h"
 
 namespace {
 
@@ -31,37 +32,20 @@ const std::array<std::string, 5> kLeggedCaptions = {"H1 Высота", "H2 Дл�
 // A supply off rectified mains, 24 V out, on a ring of 40 × 24 × 16 mm; the flyback, 12 V
 // out, on an E core of 40 × 60 mm with a 20 × 20 mm centre leg. Every design gives the
 // complete report, navy, without a warning.
-Design ForwardOnRing(std::uint8_t mode, const std::string& name) {
-  Design d{1,
-           mode,
-           {"40", "24", "16", "", "310", "24", "40", "1", "1", "", "", "0,2", "", "1,5"},
-           kRingCaptions};
-  d.captions[4] = name;
-  return d;
-}
-
 Design ForMode(std::uint8_t mode) {
-  switch (mode) {
-    case 1:
-      return ForwardOnRing(1, "прямоход. однотактный");
-    case 21:
-      return ForwardOnRing(21, "1 обмотка выход- 1 обмотка");
-    case 22:
-      return ForwardOnRing(22, "1 обмотка выход-  средняя точка");
-    case 23:
-      return ForwardOnRing(23, "Средняя точка выход - 1 обмотка");
-    case 24:
-      return ForwardOnRing(24, "Средн. точка выход- сред. точка");
-    default: {
-      Design d{
-          2,
-          3,
-          {"40", "60", "20", "20", "300", "12", "10", "1", "1", "2", "2000", "0,1", "500", "0,5"},
-          kLeggedCaptions};
-      d.captions[4] = "Обратноходовой";
-      return d;
-    }
-  }
+  Design d =
+      IsFlyback(mode)
+          ? Design{kCoreE,
+                   mode,
+                   {"40", "60", "20", "20", "300", "12", "10", "1", "1", "2", "2000", "0,1", "500",
+                    "0,5"},
+                   kLeggedCaptions}
+          : Design{kCoreRing,
+                   mode,
+                   {"40", "24", "16", "", "310", "24", "40", "1", "1", "", "", "0,2", "", "1,5"},
+                   kRingCaptions};
+  d.captions[4] = ModeName(mode);
+  return d;
 }
 
 void RunOnce(const Design& design, RecordingView& view, CalcState& state) {
@@ -90,7 +74,9 @@ void BM_RunCalculation(benchmark::State& bench) {
   }
   bench.counters["lines"] = static_cast<double>(view.lines.size());
 }
-BENCHMARK(BM_RunCalculation)->ArgName("mode")->Arg(1)->Arg(21)->Arg(22)->Arg(23)->Arg(24)->Arg(3);
+BENCHMARK(BM_RunCalculation)->ArgName("mode")->Apply([](benchmark::internal::Benchmark* b) {
+  for (const ConverterModeRow& mode : kConverterModes) b->Arg(mode.code);
+});
 
 // Field texts as users type them.
 void BM_ParseNumber(benchmark::State& bench) {

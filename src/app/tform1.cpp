@@ -19,22 +19,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 void TForm1::ConnectHandlers() {
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-  connect(N2, &QAction::triggered, this, &TForm1::N2Click);
-  connect(N3, &QAction::triggered, this, &TForm1::N3Click);
-  connect(N4, &QAction::triggered, this, &TForm1::N4Click);
-  connect(N11, &QAction::triggered, this, &TForm1::N9Click);
-  connect(N13, &QAction::triggered, this, &TForm1::N13Click);
-  connect(N6, &QAction::triggered, this, &TForm1::N6Click);
-  connect(N14, &QAction::triggered, this, &TForm1::N14Click);
-  connect(N7, &QAction::triggered, this, &TForm1::N7Click);
-  connect(N12, &QAction::triggered, this, &TForm1::N12Click);
+  for (std::size_t i = 0; i < kCoreKinds.size(); ++i) {
+    ConnectToHandler(coreItems_[i], kCoreKinds[i].handler);
+  }
+  for (std::size_t i = 0; i < kConverterModes.size(); ++i) {
+    ConnectToHandler(modeItems_[i], kConverterModes[i].handler);
+  }
   connect(N10, &QAction::triggered, this, &TForm1::N11Click);
   connect(Label17, &ClickableLabel::clicked, this, &TForm1::N11Click);
 
-  for (PictureButton* core : {K1, K2, K3}) {
+  for (PictureButton* core : corePictures_) {
     connect(core, &QPushButton::clicked, this, &TForm1::K1Click);
   }
-  for (PictureButton* schematic : {k_1, K_21, K_22, K_23, K_24, K_3}) {
+  for (PictureButton* schematic : schematics_) {
     connect(schematic, &QPushButton::clicked, this, &TForm1::k_1Click);
   }
   connect(Label16, &ClickableLabel::clicked, this, &TForm1::k_1Click);
@@ -43,6 +40,14 @@ void TForm1::ConnectHandlers() {
   connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
   connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
   connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+}
+
+void TForm1::ConnectToHandler(QAction* item, const char* handler) {
+  // The signature as SLOT() writes it.
+  const QByteArray slot = QByteArray::number(QSLOT_CODE) + handler + "()";
+  const bool connected = connect(item, SIGNAL(triggered()), this, slot.constData());
+  Q_ASSERT_X(connected, "TForm1::ConnectToHandler", handler);
+  Q_UNUSED(connected);
 }
 
 QLineEdit* TForm1::Field(int field) const {
@@ -56,27 +61,13 @@ std::string TForm1::FieldText(int field) const {
 }
 
 std::string TForm1::CaptionText(int label) const {
-  const QLabel* caption = nullptr;
-  switch (label) {
-    case 1:
-      caption = Label1;
-      break;
-    case 2:
-      caption = Label2;
-      break;
-    case 3:
-      caption = Label3;
-      break;
-    case 4:
-      caption = Label4;
-      break;
-    case 16:
-      caption = Label16;
-      break;
-    default:
-      return {};
+  // In the order of kCaptionLabels.
+  const QLabel* const captions[] = {Label1, Label2, Label3, Label4, Label16};
+  static_assert(std::size(captions) == kCaptionCount);
+  for (std::size_t i = 0; i < kCaptionCount; ++i) {
+    if (kCaptionLabels[i] == label) return captions[i]->text().toStdString();
   }
-  return caption->text().toStdString();
+  return {};
 }
 
 void TForm1::ShowResults() {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "calc_view.h"
+#include "converter_modes.h"
+#include "core_kinds.h"
 
 class ClickableLabel;
 class PictureButton;
@@ -126,8 +128,16 @@ class TForm1 : public QMainWindow, public CalcView {
  private:
   void CreateControls();
   void CreateMenu();
+  QWidget* CreateClientArea();
+  void CreateLabels(QWidget* client);
+  void CreateFields(QWidget* client);
+  void CreateResultsPanel(QWidget* client);
+  void CreateSchematics(QWidget* client);
+  void SetTabOrder();
   void ConnectHandlers();
 
+  // Connects a menu item to the slot of the window that a code table names.
+  void ConnectToHandler(QAction* item, const char* handler);
   // Edit1 to Edit14 by number, 1 to 14.
   QLineEdit* Field(int field) const;
   // The menu's core and converter items: hide the results panel, then store the code.
@@ -139,4 +149,9 @@ class TForm1 : public QMainWindow, public CalcView {
   void ShowFailure(const QString& message);
 
   std::array<QLineEdit*, 14> fields_{};
+  // In the order of the code tables, kCoreKinds and kConverterModes.
+  std::array<QAction*, kCoreKinds.size()> coreItems_{};
+  std::array<PictureButton*, kCoreKinds.size()> corePictures_{};
+  std::array<QAction*, kConverterModes.size()> modeItems_{};
+  std::array<PictureButton*, kConverterModes.size()> schematics_{};
 };

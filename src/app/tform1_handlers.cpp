@@ -41,25 +41,22 @@ const QString& ModeCaption(std::uint8_t converterMode) {
   return *caption;
 }
 
-struct CoreCaptions {
-  CoreView view;
-  std::array<std::optional<QString>, 4> captions;  // Label1 to Label4; empty: unchanged
-};
+// Captions of Label1 to Label4 for a core kind in range; empty: left as it is.
+using DimensionCaptions = std::array<std::optional<QString>, 4>;
 
-// Nothing for a core kind out of range.
-const std::optional<CoreCaptions>& CoreCaptionsFor(std::uint8_t coreKind) {
-  static std::array<std::optional<std::optional<CoreCaptions>>, 256> views;
-  auto& entry = views[coreKind];
-  if (!entry) {
-    entry.emplace();
-    if (const auto view = CoreViewFor(coreKind)) {
-      CoreCaptions& converted = entry->emplace(CoreCaptions{*view, {}});
-      for (std::size_t i = 0; i < converted.captions.size(); ++i) {
-        if (view->captions[i]) converted.captions[i] = QString::fromStdString(*view->captions[i]);
+const DimensionCaptions& DimensionCaptionsOf(const CoreKindRow& core) {
+  static const auto converted = [] {
+    std::array<DimensionCaptions, kCoreKinds.size()> all;
+    for (std::size_t row = 0; row < kCoreKinds.size(); ++row) {
+      for (std::size_t i = 0; i < all[row].size(); ++i) {
+        if (const char* caption = kCoreKinds[row].dimensionCaptions[i]) {
+          all[row][i] = QString::fromUtf8(caption);
+        }
       }
     }
-  }
-  return *entry;
+    return all;
+  }();
+  return converted[static_cast<std::size_t>(&core - kCoreKinds.data())];
 }
 
 }  // namespace
@@ -97,49 +94,27 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Timer1Timer() {
-  if (const auto schematic = SchematicFor(ConverterMode)) {
-    const PictureButton* shown = nullptr;
-    switch (*schematic) {
-      case Schematic::Mode1:
-        shown = k_1;
-        break;
-      case Schematic::Mode21:
-        shown = K_21;
-        break;
-      case Schematic::Mode22:
-        shown = K_22;
-        break;
-      case Schematic::Mode23:
-        shown = K_23;
-        break;
-      case Schematic::Mode24:
-        shown = K_24;
-        break;
-      case Schematic::Mode3:
-        shown = K_3;
-        break;
-    }
-    for (PictureButton* button : {k_1, K_21, K_22, K_23, K_24, K_3}) {
-      SetShown(button, button == shown);
+  if (const ConverterModeRow* mode = FindConverterMode(ConverterMode)) {
+    for (std::size_t i = 0; i < schematics_.size(); ++i) {
+      SetShown(schematics_[i], &kConverterModes[i] == mode);
     }
   }
 
   SetCaption(Label16, ModeCaption(ConverterMode));
 
-  if (const auto& core = CoreCaptionsFor(CoreKind)) {
-    SetShown(K1, core->view.picture == CorePicture::Ring);
-    SetShown(K2, core->view.picture == CorePicture::ECore);
-    SetShown(K3, core->view.picture == CorePicture::UCore);
-    for (QWidget* shown : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label1),
-                           static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label2),
-                           static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Label3)}) {
-      SetShown(shown, true);
+  if (const CoreKindRow* core = FindCoreKind(CoreKind)) {
+    for (std::size_t i = 0; i < corePictures_.size(); ++i) {
+      SetShown(corePictures_[i], &kCoreKinds[i] == core);
     }
-    SetShown(Edit4, core->view.showFourthDimension);
-    SetShown(Label4, core->view.showFourthDimension);
     QLabel* const captions[4] = {Label1, Label2, Label3, Label4};
-    for (std::size_t i = 0; i < 4; ++i) {
-      if (core->captions[i]) SetCaption(captions[i], *core->captions[i]);
+    for (int dimension = kFieldDimension1; dimension <= kFieldDimension4; ++dimension) {
+      const bool shown = dimension < kFieldDimension4 || core->fourthDimensionShown;
+      SetShown(Field(dimension), shown);
+      SetShown(captions[dimension - 1], shown);
+    }
+    const DimensionCaptions& texts = DimensionCaptionsOf(*core);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i]) SetCaption(captions[i], *texts[i]);
     }
   }
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -13,6 +12,8 @@
 #include <limits>
 
 #include "clickable_label.h"
+#include "converter_modes.h"
+#include "core_kinds.h"
 #include "picture_button.h"
 #include "tform1.h"
 
@@ -30,59 +31,64 @@ constexpr int kClientWidth = 678;
 constexpr int kClientHeight = 552;
 constexpr int kReportLineHeight = 17;
 
+enum class Face { MsSansSerif, TimesNewRoman };
+enum class Style { Regular, Bold, BoldItalic };
+
 // The installed face registered for a Windows face is named first: a face that is not
 // installed costs a fontconfig fallback query for every style before the substitute is
 // tried, which shows in the start-up time.
-QFont MakeFont(const char* family, int pixelSize, bool bold, bool italic) {
-  const QString face = QString::fromLatin1(family);
+QFont MakeFont(Face family, int pixelSize, Style style) {
+  const QString face = family == Face::TimesNewRoman ? QStringLiteral("Times New Roman")
+                                                     : QStringLiteral("MS Sans Serif");
   QFont font;
   font.setFamilies({QFont::substitute(face), face});
   font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  font.setItalic(italic);
+  font.setBold(style != Style::Regular);
+  font.setItalic(style == Style::BoldItalic);
   return font;
 }
 
 // The captions' fixed texts are all in the faces' own character sets: no fallback faces
 // need to be looked up for them (that lookup costs start-up time for every face).
-QFont FixedTextFont(QFont font) {
+QFont FixedTextFont(Face family, int pixelSize, Style style) {
+  QFont font = MakeFont(family, pixelSize, style);
   font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
-// The fonts of the captions.
+// The styles of the captions, by the keys the layout gives them.
+enum class CaptionKey { A, B, C, D };
+
 struct CaptionStyle {
   QFont font;
   QColor color;
   QColor background;  // invalid: drawn on the window's face
 };
 
-const CaptionStyle& StyleA() {
-  static const CaptionStyle style{
-      FixedTextFont(MakeFont("MS Sans Serif", 16, true, false)), kNavy, {}};
-  return style;
-}
-const CaptionStyle& StyleB() {
-  static const CaptionStyle style{
-      FixedTextFont(MakeFont("Times New Roman", 16, true, true)), kPurple, {}};
-  return style;
-}
-const CaptionStyle& StyleC() {
-  static const CaptionStyle style{
-      FixedTextFont(MakeFont("Times New Roman", 16, true, false)), kNavy, {}};
-  return style;
-}
-const CaptionStyle& StyleD() {
-  static const CaptionStyle style{FixedTextFont(MakeFont("Times New Roman", 16, true, false)),
-                                  kMaroon, kActiveCaption};
-  return style;
+const CaptionStyle& StyleOf(CaptionKey key) {
+  static const CaptionStyle styles[] = {
+      {FixedTextFont(Face::MsSansSerif, 16, Style::Bold), kNavy, {}},
+      {FixedTextFont(Face::TimesNewRoman, 16, Style::BoldItalic), kPurple, {}},
+      {FixedTextFont(Face::TimesNewRoman, 16, Style::Bold), kNavy, {}},
+      {FixedTextFont(Face::TimesNewRoman, 16, Style::Bold), kMaroon, kActiveCaption},
+  };
+  return styles[static_cast<int>(key)];
 }
 
+// A caption's place, text at start (nullptr: empty), style and visibility at start.
+struct LabelPlace {
+  const char* name;
+  int left, top;
+  const char* caption;
+  CaptionKey style;
+  bool visible;
+};
+
 template <typename Label = QLabel>
-Label* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& caption,
-                 const CaptionStyle& style, bool visible) {
-  auto* label = new Label(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
+Label* MakeLabel(QWidget* parent, const LabelPlace& place) {
+  const CaptionStyle& style = StyleOf(place.style);
+  auto* label = new Label(place.caption ? QString::fromUtf8(place.caption) : QString(), parent);
+  label->setObjectName(QString::fromLatin1(place.name));
   label->setFont(style.font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, style.color);
@@ -91,9 +97,9 @@ Label* MakeLabel(QWidget* parent, const char* name, int left, int top, const QSt
     label->setAutoFillBackground(true);
   }
   label->setPalette(palette);
-  label->move(left, top);
+  label->move(place.left, place.top);
   label->adjustSize();
-  label->setVisible(visible);
+  label->setVisible(place.visible);
   return label;
 }
 
@@ -147,155 +153,28 @@ class ReportLineDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-void TForm1::CreateMenu() {
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  MainMenu1->setNativeMenuBar(false);
-
-  auto addItem = [this](QWidget* owner, const char* name, const QString& caption) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    owner->addAction(action);
-    return action;
-  };
-  auto addMenu = [this](const char* name, const QString& caption) {
-    auto* menu = new QMenu(caption, MainMenu1);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    MainMenu1->addMenu(menu);
-    return menu;
-  };
-
-  N1 = addMenu("N1", QStringLiteral("Вид магнитопровода"));
-  N2 = addItem(N1, "N2", QStringLiteral("Кольцо"));
-  N3 = addItem(N1, "N3", QStringLiteral("Ш образный"));
-  N4 = addItem(N1, "N4", QStringLiteral("П образный"));
-  N11 = addItem(MainMenu1, "N11", QStringLiteral("Прямоход однотакт"));
-  N5 = addMenu("N5", QStringLiteral("Прямоходовой"));
-  N13 = addItem(N5, "N13", QStringLiteral("1 обмотка выход- 1 обмотка"));
-  N6 = addItem(N5, "N6", QStringLiteral("1 обмотка  выход - средняя точка"));
-  N14 = addItem(N5, "N14", QStringLiteral("Средняя точка выход- 1 обмотка"));
-  N7 = addItem(N5, "N7", QStringLiteral("Срелняя точка выход- средн. точка"));
-  N12 = addItem(MainMenu1, "N12", QStringLiteral("Обратноходовой"));
-  N10 = addItem(MainMenu1, "N10", QStringLiteral("Расчет"));
-}
-
 void TForm1::CreateControls() {
   setObjectName(QStringLiteral("Form1"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(QStringLiteral("Расчет обмоток от vusko"));
 
   CreateMenu();
-
-  // The client area: button face, the window's own font for the fields.
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("ClientArea"));
-  QPalette face = client->palette();
-  face.setColor(QPalette::Window, face.color(QPalette::Button));
-  client->setPalette(face);
-  client->setAutoFillBackground(true);
-  client->setFont(MakeFont("MS Sans Serif", 11, false, false));
-  setCentralWidget(client);
-
-  Label1 = MakeLabel(client, "Label1", 400, 48, {}, StyleA(), false);
-  Label2 = MakeLabel(client, "Label2", 400, 88, {}, StyleA(), false);
-  Label3 = MakeLabel(client, "Label3", 400, 128, {}, StyleA(), false);
-  Label4 = MakeLabel(client, "Label4", 400, 168, {}, StyleA(), true);
-  Label5 =
-      MakeLabel(client, "Label5", 400, 208, QStringLiteral("Напряжение первички"), StyleA(), true);
-  Label6 =
-      MakeLabel(client, "Label6", 400, 248, QStringLiteral("Напряжение вторички"), StyleA(), true);
-  Label7 = MakeLabel(client, "Label7", 400, 288, QStringLiteral("Витков первички"), StyleA(), true);
-  Label8 = MakeLabel(client, "Label8", 400, 336, QStringLiteral("Число жил в перв. обмотке"),
-                     StyleA(), true);
-  Label9 = MakeLabel(client, "Label9", 400, 376, QStringLiteral("Число жил во втор. обмотке "),
-                     StyleA(), true);
-  Label10 = MakeLabel(client, "Label10", 400, 416, QStringLiteral("Зазор"), StyleA(), true);
-  Label11 = MakeLabel(client, "Label11", 400, 456, QStringLiteral("Проницаемость"), StyleA(), true);
-  Label12 = MakeLabel(client, "Label12", 120, 296, QStringLiteral("Индукция dB"), StyleA(), true);
-  Label13 =
-      MakeLabel(client, "Label13", 121, 336, QStringLiteral("Напр. выброса"), StyleA(), false);
-  Label14 = MakeLabel(client, "Label14", 120, 376, QStringLiteral("Максим. ток А"), StyleA(), true);
-  Label14->setWordWrap(true);
-  Label14->resize(121, Label14->heightForWidth(121));
-  Label15 =
-      MakeLabel(client, "Label15", 280, 16, QStringLiteral("Все размеры в ММ"), StyleB(), true);
-  Label16 = MakeLabel<ClickableLabel>(client, "Label16", 8, 232, {}, StyleC(), true);
-  Label17 = MakeLabel<ClickableLabel>(client, "Label17", 16, 200, QStringLiteral("Расчет"),
-                                      StyleD(), true);
-
+  QWidget* client = CreateClientArea();
+  // In the order of creation: later controls lie above earlier ones.
+  CreateLabels(client);
   BitBtn1 = MakeCaptionButton(client, "BitBtn1", {568, 456, 75, 25}, QStringLiteral("Выход"),
-                              FixedTextFont(MakeFont("Times New Roman", 16, true, false)), kRed);
-  K1 = MakePictureButton(client, "K1", {0, 0, 225, 193}, Picture::RingCore, false);
-  K2 = MakePictureButton(client, "K2", {0, 0, 225, 193}, Picture::ECore, false);
-  K3 = MakePictureButton(client, "K3", {0, 0, 225, 193}, Picture::UCore, false);
-
-  const struct {
-    int left, top;
-    bool visible;
-  } fieldPlaces[14] = {{272, 48, false}, {272, 88, false}, {272, 128, false}, {272, 168, false},
-                       {272, 208, true}, {272, 248, true}, {272, 288, true},  {272, 336, true},
-                       {272, 376, true}, {272, 416, true}, {272, 456, true},  {8, 296, true},
-                       {8, 336, false},  {8, 376, true}};
-  for (int i = 0; i < 14; ++i) {
-    fields_[i] =
-        MakeEdit(client, i + 1, fieldPlaces[i].left, fieldPlaces[i].top, fieldPlaces[i].visible);
+                              FixedTextFont(Face::TimesNewRoman, 16, Style::Bold), kRed);
+  for (std::size_t i = 0; i < kCoreKinds.size(); ++i) {
+    corePictures_[i] = MakePictureButton(client, kCoreKinds[i].pictureButton, {0, 0, 225, 193},
+                                         kCoreKinds[i].picture, false);
   }
-  Edit1 = fields_[0];
-  Edit2 = fields_[1];
-  Edit3 = fields_[2];
-  Edit4 = fields_[3];
-  Edit5 = fields_[4];
-  Edit6 = fields_[5];
-  Edit7 = fields_[6];
-  Edit8 = fields_[7];
-  Edit9 = fields_[8];
-  Edit10 = fields_[9];
-  Edit11 = fields_[10];
-  Edit12 = fields_[11];
-  Edit13 = fields_[12];
-  Edit14 = fields_[13];
-
-  // The results panel covers the client area but for a strip at the right and the bottom;
-  // its frame lines at the top and the left lie outside.
-  GroupBox1 = new QGroupBox(client);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setAutoFillBackground(true);
-  GroupBox1->setGeometry(-8, -8, 673, 545);
-  BitBtn2 = MakeCaptionButton(GroupBox1, "BitBtn2", {536, 408, 75, 25}, QStringLiteral("Выход"),
-                              FixedTextFont(MakeFont("Times New Roman", 16, true, true)), kRed);
-  ListBox1 = new QListWidget(GroupBox1);
-  ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  ListBox1->setGeometry(16, 16, 497, 529);
-  ListBox1->setFont(MakeFont("Times New Roman", 15, true, false));
-  ListBox1->setItemDelegate(new ReportLineDelegate(ListBox1));
-  ListBox1->setUniformItemSizes(true);
-  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  SetTextColor(ListBox1, QPalette::Text, kNavy);
-  BitBtn3 =
-      MakeCaptionButton(GroupBox1, "BitBtn3", {536, 352, 105, 25}, QStringLiteral("Ввод данных"),
-                        FixedTextFont(MakeFont("Times New Roman", 16, true, true)), QColor());
-  BitBtn4 =
-      MakePictureButton(GroupBox1, "BitBtn4", {512, 152, 161, 121}, Picture::Decorative, true);
-  GroupBox1->setVisible(false);
-
-  const QRect schematicPlace(510, 20, 153, 121);
-  k_1 = MakePictureButton(client, "k_1", schematicPlace, Picture::Mode1, false);
-  K_21 = MakePictureButton(client, "K_21", schematicPlace, Picture::Mode21, false);
-  K_22 = MakePictureButton(client, "K_22", schematicPlace, Picture::Mode22, false);
-  K_24 = MakePictureButton(client, "K_24", schematicPlace, Picture::Mode24, false);
-  K_23 = MakePictureButton(client, "K_23", schematicPlace, Picture::Mode23, false);
-  K_3 = MakePictureButton(client, "K_3", schematicPlace, Picture::Mode3, false);
-
-  QWidget* const tabOrder[] = {BitBtn1, K1,      K2,    K3,     Edit1,  Edit2,   Edit3,
-                               Edit4,   Edit5,   Edit6, Edit7,  Edit8,  BitBtn2, ListBox1,
-                               BitBtn3, BitBtn4, Edit9, Edit10, Edit11, Edit12,  Edit13,
-                               Edit14,  k_1,     K_21,  K_22,   K_24,   K_23,    K_3};
-  for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
-    setTabOrder(tabOrder[i - 1], tabOrder[i]);
-  }
+  K1 = corePictures_[0];
+  K2 = corePictures_[1];
+  K3 = corePictures_[2];
+  CreateFields(client);
+  CreateResultsPanel(client);
+  CreateSchematics(client);
+  SetTabOrder();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -306,4 +185,122 @@ void TForm1::CreateControls() {
   move(328, 128);
   resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
   BitBtn1->setFocus();
+}
+
+QWidget* TForm1::CreateClientArea() {
+  // The button face, and the window's own font for the fields.
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  QPalette face = client->palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  client->setPalette(face);
+  client->setAutoFillBackground(true);
+  client->setFont(MakeFont(Face::MsSansSerif, 11, Style::Regular));
+  setCentralWidget(client);
+  return client;
+}
+
+void TForm1::CreateLabels(QWidget* client) {
+  using enum CaptionKey;
+  const struct {
+    QLabel* TForm1::*member;
+    LabelPlace place;
+  } labels[] = {
+      {&TForm1::Label1, {"Label1", 400, 48, nullptr, A, false}},
+      {&TForm1::Label2, {"Label2", 400, 88, nullptr, A, false}},
+      {&TForm1::Label3, {"Label3", 400, 128, nullptr, A, false}},
+      {&TForm1::Label4, {"Label4", 400, 168, nullptr, A, true}},
+      {&TForm1::Label5, {"Label5", 400, 208, "Напряжение первички", A, true}},
+      {&TForm1::Label6, {"Label6", 400, 248, "Напряжение вторички", A, true}},
+      {&TForm1::Label7, {"Label7", 400, 288, "Витков первички", A, true}},
+      {&TForm1::Label8, {"Label8", 400, 336, "Число жил в перв. обмотке", A, true}},
+      {&TForm1::Label9, {"Label9", 400, 376, "Число жил во втор. обмотке ", A, true}},
+      {&TForm1::Label10, {"Label10", 400, 416, "Зазор", A, true}},
+      {&TForm1::Label11, {"Label11", 400, 456, "Проницаемость", A, true}},
+      {&TForm1::Label12, {"Label12", 120, 296, "Индукция dB", A, true}},
+      {&TForm1::Label13, {"Label13", 121, 336, "Напр. выброса", A, false}},
+      {&TForm1::Label14, {"Label14", 120, 376, "Максим. ток А", A, true}},
+      {&TForm1::Label15, {"Label15", 280, 16, "Все размеры в ММ", B, true}},
+  };
+  for (const auto& label : labels) this->*label.member = MakeLabel(client, label.place);
+  Label14->setWordWrap(true);
+  Label14->resize(121, Label14->heightForWidth(121));
+  Label16 = MakeLabel<ClickableLabel>(client, {"Label16", 8, 232, nullptr, C, true});
+  Label17 = MakeLabel<ClickableLabel>(client, {"Label17", 16, 200, "Расчет", D, true});
+}
+
+void TForm1::CreateFields(QWidget* client) {
+  const struct {
+    QLineEdit* TForm1::*member;
+    int left, top;
+    bool visible;
+  } places[] = {
+      {&TForm1::Edit1, 272, 48, false},  {&TForm1::Edit2, 272, 88, false},
+      {&TForm1::Edit3, 272, 128, false}, {&TForm1::Edit4, 272, 168, false},
+      {&TForm1::Edit5, 272, 208, true},  {&TForm1::Edit6, 272, 248, true},
+      {&TForm1::Edit7, 272, 288, true},  {&TForm1::Edit8, 272, 336, true},
+      {&TForm1::Edit9, 272, 376, true},  {&TForm1::Edit10, 272, 416, true},
+      {&TForm1::Edit11, 272, 456, true}, {&TForm1::Edit12, 8, 296, true},
+      {&TForm1::Edit13, 8, 336, false},  {&TForm1::Edit14, 8, 376, true},
+  };
+  static_assert(std::size(places) == kFieldCount);
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const auto& place = places[i];
+    fields_[i] = this->*place.member = MakeEdit(client, static_cast<int>(i) + 1, place.left,
+                                                place.top, place.visible);
+  }
+}
+
+// The results panel covers the client area but for a strip at the right and the bottom;
+// its frame lines at the top and the left lie outside.
+void TForm1::CreateResultsPanel(QWidget* client) {
+  GroupBox1 = new QGroupBox(client);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setAutoFillBackground(true);
+  GroupBox1->setGeometry(-8, -8, 673, 545);
+  BitBtn2 = MakeCaptionButton(GroupBox1, "BitBtn2", {536, 408, 75, 25}, QStringLiteral("Выход"),
+                              FixedTextFont(Face::TimesNewRoman, 16, Style::BoldItalic), kRed);
+  ListBox1 = new QListWidget(GroupBox1);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setGeometry(16, 16, 497, 529);
+  ListBox1->setFont(MakeFont(Face::TimesNewRoman, 15, Style::Bold));
+  ListBox1->setItemDelegate(new ReportLineDelegate(ListBox1));
+  ListBox1->setUniformItemSizes(true);
+  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  SetTextColor(ListBox1, QPalette::Text, kNavy);
+  BitBtn3 =
+      MakeCaptionButton(GroupBox1, "BitBtn3", {536, 352, 105, 25}, QStringLiteral("Ввод данных"),
+                        FixedTextFont(Face::TimesNewRoman, 16, Style::BoldItalic), QColor());
+  BitBtn4 =
+      MakePictureButton(GroupBox1, "BitBtn4", {512, 152, 161, 121}, Picture::Decorative, true);
+  GroupBox1->setVisible(false);
+}
+
+void TForm1::CreateSchematics(QWidget* client) {
+  // The schematics lie on top of each other; 24 is created before 23.
+  const QRect place(510, 20, 153, 121);
+  for (std::uint8_t code : {kModeSingleEnded, kModeSingleSingle, kModeSingleTapped,
+                            kModeTappedTapped, kModeTappedSingle, kModeFlyback}) {
+    const ConverterModeRow* mode = FindConverterMode(code);
+    schematics_[static_cast<std::size_t>(mode - kConverterModes.data())] =
+        MakePictureButton(client, mode->schematicButton, place, mode->schematic, false);
+  }
+  k_1 = schematics_[0];
+  K_21 = schematics_[1];
+  K_22 = schematics_[2];
+  K_23 = schematics_[3];
+  K_24 = schematics_[4];
+  K_3 = schematics_[5];
+}
+
+void TForm1::SetTabOrder() {
+  QWidget* const tabOrder[] = {BitBtn1, K1,      K2,    K3,     Edit1,  Edit2,   Edit3,
+                               Edit4,   Edit5,   Edit6, Edit7,  Edit8,  BitBtn2, ListBox1,
+                               BitBtn3, BitBtn4, Edit9, Edit10, Edit11, Edit12,  Edit13,
+                               Edit14,  k_1,     K_21,  K_22,   K_24,   K_23,    K_3};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+    setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  }
 }

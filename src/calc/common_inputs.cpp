@@ -17,14 +17,14 @@ void ReadCommonInputs(const RunContext& run) {
   using namespace constants;
   // Each value is stored before the next field is read: a field that does not convert
   // leaves the fields after it as an earlier run left them.
-  s.PrimaryVoltage = ParseNumber(view.FieldText(5));
-  s.SecondaryVoltage = ParseNumber(view.FieldText(6));
-  s.PrimaryTurns = Store(Round(ParseNumber(view.FieldText(7))));
-  s.PrimaryStrands = StrandCount(view.FieldText(8));
-  s.SecondaryStrands = StrandCount(view.FieldText(9));
-  s.EnteredGap = Store(Ext(ParseNumber(view.FieldText(10))) * kTenth);  // mm to cm
-  s.Permeability = ParseNumber(view.FieldText(11));
-  s.InductionSwing = ParseNumber(view.FieldText(12));
-  s.SpikeVoltage = Store(Ext(ParseNumber(view.FieldText(13))) * kSpikeFactor);
-  s.PrimaryCurrent = ParseNumber(view.FieldText(14));
+  s.PrimaryVoltage = ParseNumber(view.FieldText(kFieldPrimaryVoltage));
+  s.SecondaryVoltage = ParseNumber(view.FieldText(kFieldSecondaryVoltage));
+  s.PrimaryTurns = Store(Round(ParseNumber(view.FieldText(kFieldPrimaryTurns))));
+  s.PrimaryStrands = StrandCount(view.FieldText(kFieldPrimaryStrands));
+  s.SecondaryStrands = StrandCount(view.FieldText(kFieldSecondaryStrands));
+  s.EnteredGap = Store(Ext(ParseNumber(view.FieldText(kFieldAirGap))) * kTenth);  // mm to cm
+  s.Permeability = ParseNumber(view.FieldText(kFieldPermeability));
+  s.InductionSwing = ParseNumber(view.FieldText(kFieldInductionSwing));
+  s.SpikeVoltage = Store(Ext(ParseNumber(view.FieldText(kFieldSpikeVoltage))) * kSpikeFactor);
+  s.PrimaryCurrent = ParseNumber(view.FieldText(kFieldPrimaryCurrent));
 }

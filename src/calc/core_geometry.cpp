@@ -1,3 +1,4 @@
+#include "core_kinds.h"
 #include "parse_number.h"
 #include "stages.h"
 
@@ -10,13 +11,14 @@ double DimensionCm(const RunContext& run, int field) {
   return Store(Ext(ParseNumber(run.view.FieldText(field))) * kTenth);
 }
 
-// The caption beside a dimension field, "=", the text as typed, and the unit.
+// The caption beside a dimension field (its label has the field's number), "=", the text
+// as typed, and the unit.
 void EchoLine(const RunContext& run, int field, const char* unit) {
   run.Line(run.view.CaptionText(field) + "=" + run.view.FieldText(field) + unit);
 }
 
 bool AnyEmpty(const RunContext& run, int lastField) {
-  for (int field = 1; field <= lastField; ++field) {
+  for (int field = kFieldDimension1; field <= lastField; ++field) {
     if (run.view.FieldText(field).empty()) return true;
   }
   return false;
@@ -33,13 +35,13 @@ void GeometryLines(const RunContext& run) {
 StageEnd RingCore(const RunContext& run) {
   CalcState& s = run.state;
   run.Line("Магнитопровод: кольцо");
-  if (AnyEmpty(run, 3)) return StageEnd::ErrorBlock;
-  s.CoreDim1 = DimensionCm(run, 1);  // outer diameter
-  s.CoreDim2 = DimensionCm(run, 2);  // inner diameter
-  s.CoreDim3 = DimensionCm(run, 3);  // height
-  EchoLine(run, 1, " mм");
-  EchoLine(run, 2, " mм");
-  EchoLine(run, 3, " мм");
+  if (AnyEmpty(run, kFieldDimension3)) return StageEnd::ErrorBlock;
+  s.CoreDim1 = DimensionCm(run, kFieldDimension1);  // outer diameter
+  s.CoreDim2 = DimensionCm(run, kFieldDimension2);  // inner diameter
+  s.CoreDim3 = DimensionCm(run, kFieldDimension3);  // height
+  EchoLine(run, kFieldDimension1, " mм");
+  EchoLine(run, kFieldDimension2, " mм");
+  EchoLine(run, kFieldDimension3, " мм");
   s.PathLength = Store((Ext(s.CoreDim1) + s.CoreDim2) / 2 * kPi);  // mean circumference
   s.WindingLength = Store((Ext(s.CoreDim2) - kTenth) * kPi);       // the hole, less 1 mm
   s.CoreArea = Store((Ext(s.CoreDim1) - s.CoreDim2) / 2 * s.CoreDim3);
@@ -50,19 +52,21 @@ StageEnd RingCore(const RunContext& run) {
 // E and U cores; any other core code takes this path too, with neither length formula.
 StageEnd LeggedCore(const RunContext& run) {
   CalcState& s = run.state;
-  run.Line(run.coreKind == 2 ? "Магнитопровод: Ш образный" : "Магнитопровод: П образный");
-  if (AnyEmpty(run, 4)) return StageEnd::ErrorBlock;
-  s.CoreDim1 = DimensionCm(run, 1);  // height
-  s.CoreDim2 = DimensionCm(run, 2);  // overall length
-  s.CoreDim3 = DimensionCm(run, 3);  // width
-  s.CoreDim4 = DimensionCm(run, 4);  // thickness
-  for (int field = 1; field <= 4; ++field) EchoLine(run, field, " мм");
+  run.Line(run.coreKind == kCoreE ? "Магнитопровод: Ш образный" : "Магнитопровод: П образный");
+  if (AnyEmpty(run, kFieldDimension4)) return StageEnd::ErrorBlock;
+  s.CoreDim1 = DimensionCm(run, kFieldDimension1);  // height
+  s.CoreDim2 = DimensionCm(run, kFieldDimension2);  // overall length
+  s.CoreDim3 = DimensionCm(run, kFieldDimension3);  // width
+  s.CoreDim4 = DimensionCm(run, kFieldDimension4);  // thickness
+  for (int field = kFieldDimension1; field <= kFieldDimension4; ++field) {
+    EchoLine(run, field, " мм");
+  }
   const Ext h1 = s.CoreDim1, h2 = s.CoreDim2, l1 = s.CoreDim3;
-  if (run.coreKind == 2) s.PathLength = Store(4 * h1 + h2 - 3 * l1);
-  if (run.coreKind == 3) s.PathLength = Store(4 * h1 + 2 * h2 - 4 * l1);
+  if (run.coreKind == kCoreE) s.PathLength = Store(4 * h1 + h2 - 3 * l1);
+  if (run.coreKind == kCoreU) s.PathLength = Store(4 * h1 + 2 * h2 - 4 * l1);
   s.CoreArea = Store(l1 * s.CoreDim4);
-  if (run.coreKind == 2) s.WindingLength = Store(2 * h1 - l1 - Ext(0.5L));
-  if (run.coreKind == 3) s.WindingLength = Store(4 * h1 - 4 * l1 - Ext(0.5L));
+  if (run.coreKind == kCoreE) s.WindingLength = Store(2 * h1 - l1 - Ext(0.5L));
+  if (run.coreKind == kCoreU) s.WindingLength = Store(4 * h1 - 4 * l1 - Ext(0.5L));
   GeometryLines(run);
   return StageEnd::Next;
 }
@@ -70,5 +74,5 @@ StageEnd LeggedCore(const RunContext& run) {
 }  // namespace
 
 StageEnd CoreGeometry(const RunContext& run) {
-  return run.coreKind == 1 ? RingCore(run) : LeggedCore(run);
+  return run.coreKind == kCoreRing ? RingCore(run) : LeggedCore(run);
 }

@@ -1,5 +1,6 @@
 #include "run_calculation.h"
 
+#include "converter_modes.h"
 #include "stages.h"
 
 namespace {
@@ -19,14 +20,14 @@ void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converte
   view.ShowResults();
   view.ClearReport();
   view.SetReportColor(ReportColor::Navy);
-  view.AddLine("Режим работы преобразователя: " + view.CaptionText(16));
+  view.AddLine("Режим работы преобразователя: " + view.CaptionText(kCaptionModeName));
 
   ReadCommonInputs(run);
   const bool inputsGiven =
       !(state.PrimaryVoltage == 0 || state.SecondaryVoltage == 0 || state.PrimaryTurns == 0);
   if (inputsGiven && CoreGeometry(run) == StageEnd::Next && TimingAndTurns(run) == StageEnd::Next) {
     WireSizing(run);
-    if (converterMode == 3) FlybackGap(run);
+    if (IsFlyback(converterMode)) FlybackGap(run);
   } else {
     ErrorBlock(view);
   }

@@ -1,12 +1,9 @@
+#include "converter_modes.h"
 #include "stages.h"
 
 namespace {
 
 using namespace constants;
-
-bool DoubleEnded(std::uint8_t mode) {
-  return mode > 10 && mode < 29;
-}
 
 }  // namespace
 
@@ -16,11 +13,11 @@ StageEnd TimingAndTurns(const RunContext& run) {
 
   // Pulse in µs from the volt-seconds the core carries at the given induction swing.
   s.PulseTime = Store(Ext(s.PrimaryTurns) * 100 * s.InductionSwing * s.CoreArea / s.PrimaryVoltage);
-  if (DoubleEnded(mode)) {
+  if (DoublesPulse(mode)) {
     s.PulseTime = Store(Ext(s.PulseTime) * 2);
     s.PauseTime = s.PulseTime;
   }
-  if (mode == 3) {
+  if (IsFlyback(mode)) {
     if (!(s.SpikeVoltage > s.PrimaryVoltage)) {
       run.Line("Напряжение выброса не может быть меньше напряжения первички");
       return StageEnd::ErrorBlock;
@@ -28,23 +25,23 @@ StageEnd TimingAndTurns(const RunContext& run) {
     s.PauseTime =
         Store(Ext(s.PulseTime) * s.PrimaryVoltage / (Ext(s.SpikeVoltage) - s.PrimaryVoltage));
   }
-  if (mode == 1) s.PauseTime = Store(Ext(s.PulseTime) * kElevenNinths);
+  if (IsSingleEnded(mode)) s.PauseTime = Store(Ext(s.PulseTime) * kElevenNinths);
   s.Frequency = Store(1000000 / (Ext(s.PulseTime) + s.PauseTime));
 
   run.Line("Частота=" + run.Num(Round(s.Frequency) * kThousandth) + " КГц");
   run.Line("Длительность импульса=" + run.Num(RoundTo(s.PulseTime, 1000, kThousandth)) + " МкСек");
-  if (mode <= 10 || mode >= 29) {
+  if (!DoublesPulse(mode)) {
     run.Line("Длительность паузы=" + run.Num(RoundTo(s.PauseTime, 1000, kThousandth)) + " МкСек");
   }
 
   // Secondary turns from the turns ratio, rounded up to a whole turn.
   const auto ratio = [&s] { return Ext(s.PrimaryTurns) * s.SecondaryVoltage / s.PrimaryVoltage; };
   const Ext half = 0.5L;
-  if (mode > 20 && mode < 30) {
+  if (IsDoubleEnded(mode)) {
     s.SecondaryTurns = Store(Round(ratio() + half));
-  } else if (mode == 1) {
+  } else if (IsSingleEnded(mode)) {
     s.SecondaryTurns = Store(Round(ratio() * kTwentyNinths + half));
-  } else if (mode == 3) {
+  } else if (IsFlyback(mode)) {
     const Ext r = ratio();
     s.SecondaryTurns =
         Store(Round(r * (Ext(s.PrimaryVoltage) / (Ext(s.SpikeVoltage) - s.PrimaryVoltage)) + half));

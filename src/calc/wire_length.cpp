@@ -1,12 +1,28 @@
+#include "converter_modes.h"
+#include "core_kinds.h"
 #include "stages.h"
 
 namespace {
 
 using namespace constants;
 
+// What a line of this stage needs of one winding.
+struct WindingTurns {
+  const char* label;  // " первички=" or " вторички="
+  double turns;
+  double fitDiameter;
+};
+
 // A whole number of centimetres of wire, the next one above the product.
 double WireLengthCm(double turnLength, double turns) {
   return Store(Round(Ext(turnLength) * turns + Ext(0.5L)));
+}
+
+// "2*" marks a line by its position and the mode, whichever winding the line is for.
+std::string LengthLine(const RunContext& run, const WindingTurns& winding, bool doubled,
+                       double wireLength) {
+  return std::string("Длина провода намотки") + winding.label + (doubled ? "2*" : "") +
+         run.Num(wireLength) + " см";
 }
 
 }  // namespace
@@ -20,28 +36,24 @@ void WireLength(const RunContext& run) {
   double& turnLength = s.PathLength;
   double& wireLength = s.WindingLength;
 
-  const Ext base = run.coreKind == 1
+  const Ext base = run.coreKind == kCoreRing
                        ? ((Ext(s.CoreDim1) - s.CoreDim2) + s.CoreDim3) * 2 + kTurnAllowance
                        : (Ext(s.CoreDim3) + s.CoreDim4) * 2 + kTurnAllowance;
   turnLength = Store(base + (kWindingDiameterFactor * Ext(s.PrimaryFitDiameter)) * 2);
 
   // The winding with more turns is wound first; equal turns put the primary first.
+  const WindingTurns primary{" первички=", s.PrimaryTurns, s.PrimaryFitDiameter};
+  const WindingTurns secondary{" вторички=", s.SecondaryTurns, s.SecondaryFitDiameter};
   const bool primaryFirst = s.PrimaryTurns >= s.SecondaryTurns;
-  const char* firstLabel = primaryFirst ? " первички=" : " вторички=";
-  const char* secondLabel = primaryFirst ? " вторички=" : " первички=";
-  const double firstTurns = primaryFirst ? s.PrimaryTurns : s.SecondaryTurns;
-  const double secondTurns = primaryFirst ? s.SecondaryTurns : s.PrimaryTurns;
-  const double firstFit = primaryFirst ? s.PrimaryFitDiameter : s.SecondaryFitDiameter;
-  const double secondFit = primaryFirst ? s.SecondaryFitDiameter : s.PrimaryFitDiameter;
+  const WindingTurns& first = primaryFirst ? primary : secondary;
+  const WindingTurns& second = primaryFirst ? secondary : primary;
 
-  wireLength = WireLengthCm(turnLength, firstTurns);
-  run.Line(std::string("Длина провода намотки") + firstLabel +
-           (mode == 23 || mode == 24 ? "2*" : "") + run.Num(wireLength) + " см");
+  wireLength = WireLengthCm(turnLength, first.turns);
+  run.Line(LengthLine(run, first, HasTappedPrimary(mode), wireLength));
 
-  turnLength =
-      Store(((kTurnAllowance + Ext(turnLength)) + (kWindingDiameterFactor * Ext(firstFit)) * 2) +
-            Ext(secondFit) * 4);
-  wireLength = WireLengthCm(turnLength, secondTurns);
-  run.Line(std::string("Длина провода намотки") + secondLabel +
-           (mode == 22 || mode == 24 ? "2*" : "") + run.Num(wireLength) + " см");
+  turnLength = Store(
+      ((kTurnAllowance + Ext(turnLength)) + (kWindingDiameterFactor * Ext(first.fitDiameter)) * 2) +
+      Ext(second.fitDiameter) * 4);
+  wireLength = WireLengthCm(turnLength, second.turns);
+  run.Line(LengthLine(run, second, HasTappedSecondary(mode), wireLength));
 }

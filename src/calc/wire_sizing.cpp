@@ -1,3 +1,5 @@
+#include "converter_modes.h"
+#include "core_kinds.h"
 #include "stages.h"
 
 namespace {
@@ -55,57 +57,10 @@ void Bounds(const Winding& w) {
   }
 }
 
-}  // namespace
-
-void WireSizing(const RunContext& run) {
-  CalcState& s = run.state;
-  const std::uint8_t mode = run.converterMode;
-  const Winding primary{s.PrimaryCurrent,      s.PrimaryTurns,       s.PrimaryStrands,
-                        s.PrimaryWireDiameter, s.PrimaryFitDiameter, s.PrimaryMaxDiameter};
-  const Winding secondary{s.SecondaryCurrent,      s.SecondaryTurns,       s.SecondaryStrands,
-                          s.SecondaryWireDiameter, s.SecondaryFitDiameter, s.SecondaryMaxDiameter};
-
-  // A centre-tapped winding is two windings side by side.
-  if (mode == 22 || mode == 24) s.SecondaryStrands = Store(Ext(s.SecondaryStrands) * 2);
-  if (mode == 23 || mode == 24) s.PrimaryStrands = Store(Ext(s.PrimaryStrands) * 2);
-
-  s.SecondaryCurrent = Store(Ext(s.PrimaryCurrent) * s.PrimaryTurns / s.SecondaryTurns);
-
-  // Required diameters in mm.
-  if (mode > 20 && mode < 30) {
-    s.PrimaryWireDiameter = DiameterAtDensity(primary, mode == 23 || mode == 24 ? 5 : 7);
-    s.SecondaryWireDiameter = DiameterAtDensity(secondary, mode == 22 || mode == 24 ? 5 : 7);
-  } else {
-    s.PrimaryWireDiameter = DiameterAveraged(primary, s);
-    s.SecondaryWireDiameter = DiameterAveraged(secondary, s);
-    if (mode == 1 || mode == 3) {
-      s.PrimaryWireDiameter = Store(Ext(s.PrimaryWireDiameter) * SquareRootOfTwo());
-      s.SecondaryWireDiameter = Store(Ext(s.SecondaryWireDiameter) * SquareRootOfTwo());
-    }
-  }
-  // Into cm, to 0.001 cm.
-  s.PrimaryWireDiameter = Store(Round(Ext(s.PrimaryWireDiameter) / 10 * 1000) * kThousandth);
-  s.SecondaryWireDiameter = Store(Round(Ext(s.SecondaryWireDiameter) / 10 * 1000) * kThousandth);
-
-  // The window fit counts conductors: the turns fields hold turns × strands meanwhile.
-  s.PrimaryTurns = Store(Ext(s.PrimaryTurns) * s.PrimaryStrands);
-  s.SecondaryTurns = Store(Ext(s.SecondaryTurns) * s.SecondaryStrands);
-  if (run.coreKind == 1) {
-    if (s.PrimaryTurns >= s.SecondaryTurns) {
-      RingFit(s, primary, secondary);
-    } else {
-      RingFit(s, secondary, primary);
-    }
-  } else {
-    LegFit(s, primary);
-    LegFit(s, secondary);
-  }
-  s.PrimaryTurns = Store(Ext(s.PrimaryTurns) / s.PrimaryStrands);
-  s.SecondaryTurns = Store(Ext(s.SecondaryTurns) / s.SecondaryStrands);
-
-  Bounds(primary);
-  Bounds(secondary);
-
+// The diameter ranges, or the warning that the core cannot carry the current; the
+// currents; and the diameters needed where a winding does not fit.
+void WireSizingLines(const RunContext& run) {
+  const CalcState& s = run.state;
   if (s.PrimaryMaxDiameter > 0 && s.SecondaryMaxDiameter > 0) {
     run.Line("Первичка диаметр обмотки от " + run.Num(Ext(s.PrimaryFitDiameter) * 10) + " до " +
              run.Num(Ext(s.PrimaryMaxDiameter) * 10) + " мм");
@@ -135,4 +90,64 @@ void WireSizing(const RunContext& run) {
     run.Line("Вторичка необходимый  диаметр обмотки=" + run.Num(Ext(s.SecondaryWireDiameter) * 10) +
              " мм");
   }
+}
+
+// Required diameters of both windings, in cm to 0.001 cm.
+void RequiredDiameters(CalcState& s, std::uint8_t mode, const Winding& primary,
+                       const Winding& secondary) {
+  // In mm first.
+  if (IsDoubleEnded(mode)) {
+    s.PrimaryWireDiameter = DiameterAtDensity(primary, HasTappedPrimary(mode) ? 5 : 7);
+    s.SecondaryWireDiameter = DiameterAtDensity(secondary, HasTappedSecondary(mode) ? 5 : 7);
+  } else {
+    s.PrimaryWireDiameter = DiameterAveraged(primary, s);
+    s.SecondaryWireDiameter = DiameterAveraged(secondary, s);
+    if (IsSingleEnded(mode) || IsFlyback(mode)) {
+      s.PrimaryWireDiameter = Store(Ext(s.PrimaryWireDiameter) * SquareRootOfTwo());
+      s.SecondaryWireDiameter = Store(Ext(s.SecondaryWireDiameter) * SquareRootOfTwo());
+    }
+  }
+  s.PrimaryWireDiameter = Store(Round(Ext(s.PrimaryWireDiameter) / 10 * 1000) * kThousandth);
+  s.SecondaryWireDiameter = Store(Round(Ext(s.SecondaryWireDiameter) / 10 * 1000) * kThousandth);
+}
+
+// The window fit counts conductors: the turns fields hold turns × strands meanwhile.
+void WindowFit(CalcState& s, std::uint8_t coreKind, const Winding& primary,
+               const Winding& secondary) {
+  s.PrimaryTurns = Store(Ext(s.PrimaryTurns) * s.PrimaryStrands);
+  s.SecondaryTurns = Store(Ext(s.SecondaryTurns) * s.SecondaryStrands);
+  if (coreKind == kCoreRing) {
+    if (s.PrimaryTurns >= s.SecondaryTurns) {
+      RingFit(s, primary, secondary);
+    } else {
+      RingFit(s, secondary, primary);
+    }
+  } else {
+    LegFit(s, primary);
+    LegFit(s, secondary);
+  }
+  s.PrimaryTurns = Store(Ext(s.PrimaryTurns) / s.PrimaryStrands);
+  s.SecondaryTurns = Store(Ext(s.SecondaryTurns) / s.SecondaryStrands);
+}
+
+}  // namespace
+
+void WireSizing(const RunContext& run) {
+  CalcState& s = run.state;
+  const std::uint8_t mode = run.converterMode;
+  const Winding primary{s.PrimaryCurrent,      s.PrimaryTurns,       s.PrimaryStrands,
+                        s.PrimaryWireDiameter, s.PrimaryFitDiameter, s.PrimaryMaxDiameter};
+  const Winding secondary{s.SecondaryCurrent,      s.SecondaryTurns,       s.SecondaryStrands,
+                          s.SecondaryWireDiameter, s.SecondaryFitDiameter, s.SecondaryMaxDiameter};
+
+  // A centre-tapped winding is two windings side by side.
+  if (HasTappedSecondary(mode)) s.SecondaryStrands = Store(Ext(s.SecondaryStrands) * 2);
+  if (HasTappedPrimary(mode)) s.PrimaryStrands = Store(Ext(s.PrimaryStrands) * 2);
+
+  s.SecondaryCurrent = Store(Ext(s.PrimaryCurrent) * s.PrimaryTurns / s.SecondaryTurns);
+  RequiredDiameters(s, mode, primary, secondary);
+  WindowFit(s, run.coreKind, primary, secondary);
+  Bounds(primary);
+  Bounds(secondary);
+  WireSizingLines(run);
 }

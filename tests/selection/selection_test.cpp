@@ -33,7 +33,7 @@ TEST(StepConverterMode, FromFiveTheSixteenthClickReachesTwentyOne) {
   for (int click = 1; click <= 16; ++click) {
     mode = StepConverterMode(mode);
     if (click < 16) {
-      EXPECT_FALSE(SchematicFor(mode).has_value()) << "click " << click;
+      EXPECT_EQ(FindConverterMode(mode), nullptr) << "click " << click;
     }
   }
   EXPECT_EQ(mode, 21);
@@ -48,34 +48,59 @@ TEST(ModeName, NamesEveryModeAndCallsTheRestNotEntered) {
   EXPECT_EQ(ModeName(3), "Обратноходовой");
   for (int mode : {0, 2, 4, 5, 20, 25, 255}) {
     EXPECT_EQ(ModeName(static_cast<std::uint8_t>(mode)), "не введен") << mode;
-    EXPECT_FALSE(SchematicFor(static_cast<std::uint8_t>(mode)).has_value()) << mode;
+    EXPECT_EQ(FindConverterMode(static_cast<std::uint8_t>(mode)), nullptr) << mode;
   }
 }
 
-TEST(CoreViewFor, RingShowsThreeCaptionsAndLeavesTheFourthAlone) {
-  auto ring = CoreViewFor(1);
+TEST(FindCoreKind, RingShowsThreeCaptionsAndLeavesTheFourthAlone) {
+  const CoreKindRow* ring = FindCoreKind(1);
   ASSERT_TRUE(ring);
-  EXPECT_EQ(ring->picture, CorePicture::Ring);
-  EXPECT_EQ(ring->captions[0], "D1 внеш Д.");
-  EXPECT_EQ(ring->captions[1], "D2 внутр Д.");
-  EXPECT_EQ(ring->captions[2], "H Высота ");
-  EXPECT_FALSE(ring->captions[3].has_value());
-  EXPECT_FALSE(ring->showFourthDimension);
+  EXPECT_EQ(ring->picture, Picture::RingCore);
+  EXPECT_STREQ(ring->dimensionCaptions[0], "D1 внеш Д.");
+  EXPECT_STREQ(ring->dimensionCaptions[1], "D2 внутр Д.");
+  EXPECT_STREQ(ring->dimensionCaptions[2], "H Высота ");
+  EXPECT_EQ(ring->dimensionCaptions[3], nullptr);
+  EXPECT_FALSE(ring->fourthDimensionShown);
 }
 
-TEST(CoreViewFor, EAndUShareTheFourCaptions) {
+TEST(FindCoreKind, EAndUShareTheFourCaptions) {
   for (int kind : {2, 3}) {
-    auto view = CoreViewFor(static_cast<std::uint8_t>(kind));
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->picture, kind == 2 ? CorePicture::ECore : CorePicture::UCore);
-    EXPECT_EQ(view->captions[0], "H1 Высота");
-    EXPECT_EQ(view->captions[1], "H2 Длинна");
-    EXPECT_EQ(view->captions[2], "L1 Ширина");
-    EXPECT_EQ(view->captions[3], "L2 Толщина");
-    EXPECT_TRUE(view->showFourthDimension);
+    const CoreKindRow* core = FindCoreKind(static_cast<std::uint8_t>(kind));
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->picture, kind == 2 ? Picture::ECore : Picture::UCore);
+    EXPECT_STREQ(core->dimensionCaptions[0], "H1 Высота");
+    EXPECT_STREQ(core->dimensionCaptions[1], "H2 Длинна");
+    EXPECT_STREQ(core->dimensionCaptions[2], "L1 Ширина");
+    EXPECT_STREQ(core->dimensionCaptions[3], "L2 Толщина");
+    EXPECT_TRUE(core->fourthDimensionShown);
   }
   for (int kind : {0, 4, 7, 255})
-    EXPECT_FALSE(CoreViewFor(static_cast<std::uint8_t>(kind))) << kind;
+    EXPECT_EQ(FindCoreKind(static_cast<std::uint8_t>(kind)), nullptr) << kind;
+}
+
+// The calculation's tests on the mode, at the edges of their ranges: the two ranges look
+// alike and differ at 11 to 20 and at 29.
+TEST(ModePredicates, DecideEveryByteAtTheEdgesOfTheirRanges) {
+  struct Case {
+    int mode;
+    bool doublesPulse, doubleEnded, tappedPrimary, tappedSecondary;
+  };
+  const std::vector<Case> cases = {
+      {0, false, false, false, false},  {1, false, false, false, false},
+      {3, false, false, false, false},  {10, false, false, false, false},
+      {11, true, false, false, false},  {20, true, false, false, false},
+      {21, true, true, false, false},   {22, true, true, false, true},
+      {23, true, true, true, false},    {24, true, true, true, true},
+      {28, true, true, false, false},   {29, false, true, false, false},
+      {30, false, false, false, false}, {255, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    const auto mode = static_cast<std::uint8_t>(c.mode);
+    EXPECT_EQ(DoublesPulse(mode), c.doublesPulse) << c.mode;
+    EXPECT_EQ(IsDoubleEnded(mode), c.doubleEnded) << c.mode;
+    EXPECT_EQ(HasTappedPrimary(mode), c.tappedPrimary) << c.mode;
+    EXPECT_EQ(HasTappedSecondary(mode), c.tappedSecondary) << c.mode;
+  }
 }
 
 TEST(ShowsSpikeVoltage, OnlyForTheFlyback) {
