@@ -72,6 +72,16 @@ def fix_core(row, out):
         out["amin_mm2"] = number("%.4g" % amin)
         out["notes"] = ("H 12.5 mm as designated and as the published le/Ae confirm "
                         "(MAS: 12.0); Ae, le published, Ve = le*Ae")
+    # Aliases that name another core: R 34/19/12 is T 34/19/12 (33.66/19.4/11.5), not
+    # T 36/21/12 (36.7/21.54/11.35); E 34.6/9 fits both E 34/14/9 and E 34.6/14.3/9.3 and
+    # stays with the one whose name it repeats. A name must find one core.
+    wrong_aliases = {"T 36/21/12": "R 34/19/12", "E 34/14/9": "E 34.6/9"}
+    if row["name"] in wrong_aliases:
+        drop = wrong_aliases[row["name"]]
+        out["aliases"] = "; ".join(a.strip() for a in row["aliases"].split(";")
+                                   if a.strip() != drop)
+        out["notes"] = "; ".join(p for p in (out["notes"], "alias %s dropped: it names "
+                                             "another core" % drop) if p)
     return out
 
 

@@ -13,23 +13,22 @@ constexpr int kSignificantDigits = 6;
 constexpr double kMm = 1e3;  // mm per m
 constexpr const char* kPrefix = "analysis: ";
 
-// The value after an option, given as "--name VALUE" or "--name=VALUE"; removes both.
-std::optional<QString> TakeValue(QStringList& arguments, const QString& name, bool& missing) {
+enum class Take { Remove, Keep };
+
+// The value after an option, given as "--name VALUE" or "--name=VALUE"; removes both unless
+// told to keep them.
+std::optional<QString> TakeValue(QStringList& arguments, const QString& name, bool& missing,
+                                 Take take = Take::Remove) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (arguments[i].startsWith(name + "=")) {
-      const QString value = arguments[i].mid(name.size() + 1);
-      arguments.removeAt(i);
-      return value;
+    const bool joined = arguments[i].startsWith(name + "=");
+    if (!joined && arguments[i] != name) continue;
+    if (!joined && i + 1 >= arguments.size()) {
+      missing = true;
+      return std::nullopt;
     }
-    if (arguments[i] == name) {
-      if (i + 1 >= arguments.size()) {
-        missing = true;
-        return std::nullopt;
-      }
-      const QString value = arguments[i + 1];
-      arguments.remove(i, 2);
-      return value;
-    }
+    const QString value = joined ? arguments[i].mid(name.size() + 1) : arguments[i + 1];
+    if (take == Take::Remove) arguments.remove(i, joined ? 1 : 2);
+    return value;
   }
   return std::nullopt;
 }
@@ -110,14 +109,14 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
   const bool enabled = arguments.removeAll(QStringLiteral("--analysis")) > 0;
   bool missing = false;
   const auto material = TakeValue(arguments, QStringLiteral("--material"), missing);
-  const auto core = TakeValue(arguments, QStringLiteral("--core"), missing);
+  const auto core = TakeValue(arguments, QStringLiteral("--core"), missing, Take::Keep);
   const auto ambient = TakeValue(arguments, QStringLiteral("--ambient"), missing);
   if (missing) {
     error = "an analysis option lacks its value";
     return std::nullopt;
   }
   if (!enabled) {
-    if (material || core || ambient) error = "--material, --core and --ambient need --analysis";
+    if (material || ambient) error = "--material and --ambient need --analysis";
     return std::nullopt;
   }
   if (!material) {

@@ -16,9 +16,16 @@
 //
 // After each file's report it prints one line per figure, "analysis: KEY=VALUE", with SI
 // units (wire diameters and skin depth in mm, as their keys say) and numbers with a point.
+// --core is the catalogue's option: the files run with that core's dimensions, and the
+// analysis takes its effective volume and cross-section.
+inline constexpr char kAnalysisUsage[] =
+    "       vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] "
+    "[--ambient C] FILE...\n";
+
 class ReportAnalysis {
  public:
-  // Takes the analysis options out of `arguments`. Gives nullopt and leaves `error` empty
+  // Takes the analysis options out of `arguments`, and reads --core without taking it, for
+  // the catalogue's options take it too. Gives nullopt and leaves `error` empty
   // when there are none, and nullopt with a message when they are wrong (an unknown material
   // or core, a missing value, an ambient temperature that is not a number).
   static std::optional<ReportAnalysis> Take(QStringList& arguments, std::string& error);

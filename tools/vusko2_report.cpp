@@ -1,6 +1,9 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
-//   vusko2-report [--separator=SEP] [--analysis --material NAME [--core NAME] [--ambient C]]
+//   vusko2-report [--separator=SEP] FILE...
+//   vusko2-report --list-cores | --list-materials | --list-wires
+//   vusko2-report [--separator=SEP] --core NAME FILE...
+//   vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] [--ambient C]
 //                 FILE...
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
@@ -17,6 +20,8 @@
 #include <vector>
 
 #include "calc_error.h"
+#include "catalogue_options.h"
+#include "catalogue_table.h"
 #include "recording_view.h"
 #include "report_analysis.h"
 #include "run_calculation.h"
@@ -25,9 +30,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vusko2-report [--separator=SEP] [--analysis --material NAME [--core NAME] "
-    "[--ambient C]] FILE...\n";
+constexpr const char* kUsage = "usage: vusko2-report [--separator=SEP] FILE...\n";
 
 // Brings the captions in line with the selection codes, as the window's refresh does: a
 // caption the refresh leaves unchanged keeps what the previous file left.
@@ -45,13 +48,20 @@ void RefreshCaptions(RecordingView& view, std::uint8_t coreKind, std::uint8_t co
 struct Options {
   std::string separator = ",";
   std::vector<QString> files;
+  CatalogueOptions catalogue;
 };
 
 std::optional<Options> ParseArguments(const QStringList& arguments) {
   Options options;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
-    if (argument.startsWith("--separator=")) {
+    std::string error;
+    if (options.catalogue.Consume(arguments, i, error)) {
+      if (!error.empty()) {
+        std::cerr << "vusko2-report: " << error << "\n";
+        return std::nullopt;
+      }
+    } else if (argument.startsWith("--separator=")) {
       options.separator = argument.mid(12).toStdString();
     } else if (argument.startsWith("-") && argument != "-") {
       std::cerr << "vusko2-report: unknown option " << argument.toStdString() << "\n";
@@ -60,12 +70,22 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
       options.files.push_back(argument);
     }
   }
+  if (options.catalogue.Listing()) {
+    if (options.files.empty()) return options;
+    std::cerr << "vusko2-report: a listing takes no files\n";
+    return std::nullopt;
+  }
   if (options.files.empty()) return std::nullopt;
   for (const QString& file : options.files) {
     if (!QFileInfo(file).isFile()) {
       std::cerr << "vusko2-report: no such file: " << file.toStdString() << "\n";
       return std::nullopt;
     }
+  }
+  std::string error;
+  if (!options.catalogue.ResolveCore(error)) {
+    std::cerr << "vusko2-report: " << error << "\n";
+    return std::nullopt;
   }
   return options;
 }
@@ -80,8 +100,17 @@ int main(int argc, char* argv[]) {
   if (!analysisError.empty()) std::cerr << "vusko2-report: " << analysisError << "\n";
   const auto options = analysisError.empty() ? ParseArguments(arguments) : std::nullopt;
   if (!options) {
-    std::cerr << kUsage;
+    std::cerr << kUsage << kCatalogueUsage << kAnalysisUsage;
     return 2;
+  }
+  if (options->catalogue.Listing()) {
+    try {
+      options->catalogue.PrintListing(std::cout);
+    } catch (const CatalogueError& failure) {
+      std::cerr << "vusko2-report: " << failure.what() << "\n";
+      return 1;
+    }
+    return 0;
   }
 
   CalcState state;
@@ -91,6 +120,7 @@ int main(int argc, char* argv[]) {
     SettingsValues values;
     const LoadResult loaded = LoadSettings(file, values);
     if (loaded.error) std::cout << "load failure: " << loaded.error->toStdString() << "\n";
+    options->catalogue.ApplyCore(values);
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
     }

@@ -20,6 +20,9 @@ constexpr double kSkinDepthsBeforeStrands = 2;
 constexpr int kStrandCandidates = 6;
 // An AC resistance at least this many times the DC one is worth strands.
 constexpr double kWorthwhileAcFactor = 1.05;
+// A bunch carries the same current with about the copper of the chosen wire: whole strands
+// round it up, by no more than this share, so that it does not win by copper alone.
+constexpr double kStrandCopperAllowance = 1.25;
 // The temperature loop: converged when the core temperature moves less than this, and
 // given up as a thermal runaway above the other figure or after that many rounds.
 constexpr double kConvergedK = 0.01;
@@ -46,9 +49,9 @@ Resistance Resist(const WindingInput& w, const WireSize& wire, int strands, doub
   return {layers, rdc, rdc * fr};
 }
 
-// Strands of a thinner standard wire with at least the copper of the chosen wire, which
-// carry the same current; suggested when the chosen wire is over about two skin depths thick
-// and loses noticeably to eddy currents, and only a bunch with a smaller AC factor (less AC
+// Strands of a thinner standard wire with at least, and about, the copper of the chosen
+// wire, which carry the same current; suggested when the chosen wire is over about two skin depths
+// thick and loses noticeably to eddy currents, and only a bunch with a smaller AC factor (less AC
 // loss for its copper) and a smaller AC resistance is offered, the least of those tried.
 std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const WireSize& chosen,
                                                const WindingFigures& f,
@@ -66,6 +69,7 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Wire
     if (++tried > kStrandCandidates) break;
     const int strands =
         static_cast<int>(std::ceil(copper / (thin.nominalM * thin.nominalM) - 1e-9));
+    if (strands * thin.nominalM * thin.nominalM > kStrandCopperAllowance * copper) continue;
     const Resistance r = Resist(w, thin, strands, breadthM, skinDepthM, temperatureC);
     const bool better = r.rac < f.racOhm && r.rac / r.rdc < chosenFactor;
     if (better && (!best || r.rac < best->racOhm)) best = StrandSuggestion{thin, strands, r.rac};

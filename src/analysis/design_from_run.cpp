@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "converter_modes.h"
+#include "core_kinds.h"
+
 namespace {
 
 constexpr double kCentimetre = 0.01;   // m
@@ -17,21 +20,12 @@ constexpr const char* kPrimaryWireLine = "Длина провода намотк
 constexpr const char* kSecondaryWireLine = "Длина провода намотки вторички=";
 constexpr const char* kTwoHalves = "2*";
 
-struct ModeShape {
-  std::uint8_t code;
-  Topology topology;
-  bool primaryTapped;
-  bool secondaryTapped;
-};
-
-constexpr ModeShape kModes[] = {
-    {1, Topology::SingleEndedForward, false, false}, {21, Topology::DoubleEnded, false, false},
-    {22, Topology::DoubleEnded, false, true},        {23, Topology::DoubleEnded, true, false},
-    {24, Topology::DoubleEnded, true, true},         {3, Topology::Flyback, false, false},
-};
-
-constexpr std::uint8_t kFirstCoreKind = 1;  // ring, E and U
-constexpr std::uint8_t kLastCoreKind = 3;
+// The flux and current shapes of a converter mode the menu offers.
+Topology TopologyOf(std::uint8_t mode) {
+  if (IsSingleEnded(mode)) return Topology::SingleEndedForward;
+  if (IsFlyback(mode)) return Topology::Flyback;
+  return Topology::DoubleEnded;
+}
 
 // The number in the line that starts with `prefix`, before the unit; "2*" in front of it
 // (two halves of a centre-tapped winding) is passed over.
@@ -78,9 +72,7 @@ DesignReading ReadDesign(const CalcState& s, std::uint8_t coreKind, std::uint8_t
   if (std::find(lines.begin(), lines.end(), kErrorLine) != lines.end()) {
     return {std::nullopt, "the calculation ended with missing or unusable input"};
   }
-  const auto mode = std::find_if(std::begin(kModes), std::end(kModes),
-                                 [&](const ModeShape& m) { return m.code == converterMode; });
-  if (mode == std::end(kModes) || coreKind < kFirstCoreKind || coreKind > kLastCoreKind) {
+  if (!FindConverterMode(converterMode) || !FindCoreKind(coreKind)) {
     return {std::nullopt, "no loss estimate for this core or converter code"};
   }
   const auto path = NumberAfter(lines, kPathLengthLine, separator);
@@ -96,7 +88,9 @@ DesignReading ReadDesign(const CalcState& s, std::uint8_t coreKind, std::uint8_t
   }
 
   DesignInput d;
-  d.topology = mode->topology;
+  const bool primaryTapped = HasTappedPrimary(converterMode);
+  const bool secondaryTapped = HasTappedSecondary(converterMode);
+  d.topology = TopologyOf(converterMode);
   d.pulseS = s.PulseTime * kMicrosecond;
   d.pauseS = s.PauseTime * kMicrosecond;
   d.inductionSwingT = s.InductionSwing;
@@ -105,14 +99,14 @@ DesignReading ReadDesign(const CalcState& s, std::uint8_t coreKind, std::uint8_t
   d.windingBreadthM = *breadth * kCentimetre;
   d.primaryCurrentA = s.PrimaryCurrent;
   d.primary = {s.PrimaryTurns,
-               Strands(s.PrimaryStrands, mode->primaryTapped),
-               mode->primaryTapped,
+               Strands(s.PrimaryStrands, primaryTapped),
+               primaryTapped,
                0,
                0,
                *primaryWire * kCentimetre};
   d.secondary = {s.SecondaryTurns,
-                 Strands(s.SecondaryStrands, mode->secondaryTapped),
-                 mode->secondaryTapped,
+                 Strands(s.SecondaryStrands, secondaryTapped),
+                 secondaryTapped,
                  0,
                  0,
                  *secondaryWire * kCentimetre};

@@ -43,7 +43,7 @@ CoreFields FieldsFor(const Core& core) {
   CoreFields fields;
   fields.shape = core.shape;
   fields.valuesMm = FieldValues(core);
-  const std::size_t used = core.shape == CoreShape::Ring ? 3 : 4;
-  for (std::size_t i = 0; i < used; ++i) fields.texts[i] = FieldText(fields.valuesMm[i]);
+  for (std::size_t i = 0; i < UsedFields(core.shape); ++i)
+    fields.texts[i] = FieldText(fields.valuesMm[i]);
   return fields;
 }

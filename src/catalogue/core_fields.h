@@ -31,6 +31,11 @@ struct CoreFields {
 
 CoreFields FieldsFor(const Core& core);
 
+// How many of Edit1 to Edit4 a core of this shape fills: 3 for a ring, 4 otherwise.
+inline std::size_t UsedFields(CoreShape shape) {
+  return shape == CoreShape::Ring ? 3 : 4;
+}
+
 // A dimension in millimetres as a field text: rounded to 0.001 mm, decimal comma, no
 // trailing zeros ("40", "27,5", "8,482").
 std::string FieldText(double mm);

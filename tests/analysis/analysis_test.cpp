@@ -124,8 +124,11 @@ TEST(Analysis, StrandsForAThickWire) {
   EXPECT_LE(r.secondary.strands->wire.nominalM, 2 * r.skinDepthM);
   EXPECT_LT(r.secondary.strands->racOhm, r.secondary.racOhm);
   const double copper = 3 * std::pow(r.secondary.diameterM, 2);
-  EXPECT_GE(r.secondary.strands->strands * std::pow(r.secondary.strands->wire.nominalM, 2),
-            copper * (1 - 1e-9));
+  // About the same copper: not less, and not so much more that the bunch wins by copper.
+  const double bunch =
+      r.secondary.strands->strands * std::pow(r.secondary.strands->wire.nominalM, 2);
+  EXPECT_GE(bunch, copper * (1 - 1e-9));
+  EXPECT_LE(bunch, copper * 1.25);
   if (r.primary.diameterM <= 2 * r.skinDepthM) {
     EXPECT_FALSE(r.primary.strands);
   }

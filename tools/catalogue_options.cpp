@@ -1,0 +1,146 @@
+#include "catalogue_options.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "catalogue_resource.h"
+#include "catalogue_table.h"
+#include "ring_name.h"
+
+namespace {
+
+constexpr std::array<std::pair<const char*, int>, 3> kListOptions{
+    {{"--list-cores", 1}, {"--list-materials", 2}, {"--list-wires", 3}}};
+
+// Numbers of the listings: ten significant digits at most (the tables carry fewer, so a
+// unit conversion shows no binary noise), decimal point; empty when absent.
+constexpr int kListingDigits = 10;
+
+std::string Number(const std::optional<double>& value) {
+  if (!value) return {};
+  char text[32];
+  const auto end =
+      std::to_chars(text, text + sizeof text, *value, std::chars_format::general, kListingDigits);
+  return std::string(text, end.ptr);
+}
+
+std::string Number(double value) {
+  return Number(std::optional<double>(value));
+}
+
+void Row(std::ostream& out, std::initializer_list<std::string> cells) {
+  bool first = true;
+  for (const std::string& cell : cells) {
+    if (!first) out << '\t';
+    out << cell;
+    first = false;
+  }
+  out << '\n';
+}
+
+const char* FamilyName(CoreFamily family) {
+  constexpr std::array<const char*, 6> kNames{"T", "K", "E", "EF", "ETD", "U"};
+  return kNames[static_cast<std::size_t>(family)];
+}
+
+void ListCores(const Catalogue& catalogue, std::ostream& out) {
+  Row(out, {"name", "kind", "edit1", "edit2", "edit3", "edit4", "ae_mm2", "le_mm", "ve_mm3",
+            "amin_mm2", "family", "source", "notes"});
+  for (const Core& core : catalogue.cores) {
+    const CoreFields fields = FieldsFor(core);
+    Row(out, {core.name, ShapeName(core.shape), fields.texts[0], fields.texts[1], fields.texts[2],
+              fields.texts[3], Number(core.aeMm2), Number(core.leMm), Number(core.veMm3),
+              Number(core.aminMm2), FamilyName(core.family), core.source, core.notes});
+  }
+}
+
+void ListMaterials(const Catalogue& catalogue, std::ostream& out) {
+  Row(out, {"name", "maker", "kind", "composition", "mu_i", "bsat_25c_t", "bsat_100c_t", "curie_c",
+            "f_min_hz", "f_max_hz", "source", "notes"});
+  for (const Material& material : catalogue.materials) {
+    Row(out, {material.name, material.maker,
+              material.kind == MaterialKind::Ferrite ? "ferrite" : "powder", material.composition,
+              Number(material.initialPermeability), Number(material.bsat25T),
+              Number(material.bsat100T), Number(material.curieC), Number(material.fMinHz),
+              Number(material.fMaxHz), material.source, material.notes});
+  }
+}
+
+void ListWires(const Catalogue& catalogue, std::ostream& out) {
+  Row(out, {"designation", "standard", "copper_mm", "grade1_mm", "grade2_mm", "grade3_mm",
+            "single_build_mm", "heavy_build_mm", "section_mm2", "r20_ohm_m", "awg"});
+  for (const Wire& wire : catalogue.wires) {
+    Row(out, {wire.designation, wire.standard == WireStandard::Awg ? "AWG" : "IEC 60317",
+              Number(wire.copperDiameterMm), Number(wire.grade1OverallMm),
+              Number(wire.grade2OverallMm), Number(wire.grade3OverallMm),
+              Number(wire.singleBuildMm), Number(wire.heavyBuildMm), Number(wire.sectionMm2),
+              Number(wire.resistance20OhmPerM), wire.awg ? std::to_string(*wire.awg) : ""});
+  }
+}
+
+}  // namespace
+
+bool CatalogueOptions::Consume(const QStringList& arguments, qsizetype& i, std::string& error) {
+  const QString& argument = arguments[i];
+  for (const auto& [option, list] : kListOptions) {
+    if (argument == QLatin1String(option)) {
+      listing_ = static_cast<List>(list);
+      return true;
+    }
+  }
+  if (argument.startsWith(QLatin1String("--core="))) {
+    coreName_ = argument.mid(7).toStdString();
+    return true;
+  }
+  if (argument == QLatin1String("--core")) {
+    if (i + 1 >= arguments.size()) {
+      error = "--core needs the name of a core";
+    } else {
+      coreName_ = arguments[++i].toStdString();
+    }
+    return true;
+  }
+  return false;
+}
+
+bool CatalogueOptions::ResolveCore(std::string& error) {
+  if (!coreName_) return true;
+  try {
+    const CoreLookup found = LookUpCore(BuiltInCatalogue(), *coreName_);
+    if (!found.core) {
+      error = found.error;
+      return false;
+    }
+    core_ = FieldsFor(*found.core);
+    return true;
+  } catch (const CatalogueError& failure) {
+    error = failure.what();
+    return false;
+  }
+}
+
+void CatalogueOptions::PrintListing(std::ostream& out) const {
+  const Catalogue& catalogue = BuiltInCatalogue();
+  switch (listing_) {
+    case List::Cores:
+      ListCores(catalogue, out);
+      break;
+    case List::Materials:
+      ListMaterials(catalogue, out);
+      break;
+    case List::Wires:
+      ListWires(catalogue, out);
+      break;
+    case List::None:
+      break;
+  }
+}
+
+void CatalogueOptions::ApplyCore(SettingsValues& values) const {
+  if (!core_) return;
+  values.coreKind = static_cast<std::uint8_t>(core_->shape);
+  for (std::size_t i = 0; i < UsedFields(core_->shape); ++i) {
+    values.fieldTexts[i] = QString::fromStdString(core_->texts[i]);
+  }
+}

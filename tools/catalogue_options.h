@@ -1,0 +1,44 @@
+#pragma once
+
+// The options of vusko2-report that use the catalogue:
+//
+//   --list-cores, --list-materials, --list-wires   print the catalogue as tab-separated
+//                                                  UTF-8 with a header line
+//   --core NAME (or --core=NAME)                   run the files with this core's kind and
+//                                                  dimension fields in place of the file's
+//
+// Without them the tool does what it always did; the catalogue is then not even read.
+
+#include <QStringList>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core_fields.h"
+#include "settings_file.h"
+
+inline constexpr char kCatalogueUsage[] =
+    "       vusko2-report --list-cores | --list-materials | --list-wires\n"
+    "       vusko2-report [--separator=SEP] --core NAME FILE...\n";
+
+class CatalogueOptions {
+ public:
+  // Takes the argument at `i` (and the value that follows --core) when it is one of the
+  // catalogue's options. Sets `error` for a bad one.
+  bool Consume(const QStringList& arguments, qsizetype& i, std::string& error);
+
+  bool Listing() const { return listing_ != List::None; }
+  // Checks the chosen core against the catalogue; sets `error` when it is not found.
+  bool ResolveCore(std::string& error);
+
+  void PrintListing(std::ostream& out) const;
+  // Puts the chosen core's kind and field texts in place of the file's, as choosing the
+  // core in the window does (a ring leaves the fourth field as it is).
+  void ApplyCore(SettingsValues& values) const;
+
+ private:
+  enum class List { None, Cores, Materials, Wires };
+  List listing_ = List::None;
+  std::optional<std::string> coreName_;
+  std::optional<CoreFields> core_;
+};
