@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include "clickable_label.h"
+#include "loss_window_host.h"
 #include "picture_button.h"
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
+  lossWindow_ = new LossWindowHost(this, MainMenu1);
   ConnectHandlers();
   FormCreate();
 }

@@ -10,6 +10,7 @@
 #include "core_kinds.h"
 
 class ClickableLabel;
+class LossWindowHost;
 class PictureButton;
 class QAction;
 class QGroupBox;
@@ -149,6 +150,8 @@ class TForm1 : public QMainWindow, public CalcView {
   void ShowFailure(const QString& message);
 
   std::array<QLineEdit*, 14> fields_{};
+  // The menu «Анализ» and the window «Потери и нагрев», which follows every calculation.
+  LossWindowHost* lossWindow_ = nullptr;
   // In the order of the code tables, kCoreKinds and kConverterModes.
   std::array<QAction*, kCoreKinds.size()> coreItems_{};
   std::array<PictureButton*, kCoreKinds.size()> corePictures_{};
