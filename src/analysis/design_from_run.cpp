@@ -20,6 +20,13 @@ constexpr const char* kPrimaryWireLine = "Длина провода намотк
 constexpr const char* kSecondaryWireLine = "Длина провода намотки вторички=";
 constexpr const char* kTwoHalves = "2*";
 
+DesignReading Refused(Refusal reason, const char* text) {
+  DesignReading reading;
+  reading.reason = reason;
+  reading.refusal = text;
+  return reading;
+}
+
 // The flux and current shapes of a converter mode the menu offers.
 Topology TopologyOf(std::uint8_t mode) {
   if (IsSingleEnded(mode)) return Topology::SingleEndedForward;
@@ -70,21 +77,22 @@ void Range(double fitCm, double maxCm, double requiredCm, WindingInput& w) {
 DesignReading ReadDesign(const CalcState& s, std::uint8_t coreKind, std::uint8_t converterMode,
                          const std::vector<std::string>& lines, const std::string& separator) {
   if (std::find(lines.begin(), lines.end(), kErrorLine) != lines.end()) {
-    return {std::nullopt, "the calculation ended with missing or unusable input"};
+    return Refused(Refusal::ErrorBlock, "the calculation ended with missing or unusable input");
   }
   if (!FindConverterMode(converterMode) || !FindCoreKind(coreKind)) {
-    return {std::nullopt, "no loss estimate for this core or converter code"};
+    return Refused(Refusal::UnsupportedCode, "no loss estimate for this core or converter code");
   }
   const auto path = NumberAfter(lines, kPathLengthLine, separator);
   const auto breadth = NumberAfter(lines, kWindingLengthLine, separator);
   const auto primaryWire = NumberAfter(lines, kPrimaryWireLine, separator);
   const auto secondaryWire = NumberAfter(lines, kSecondaryWireLine, separator);
   if (!path || !breadth || !primaryWire || !secondaryWire) {
-    return {std::nullopt, "the report is not complete"};
+    return Refused(Refusal::IncompleteReport, "the report is not complete");
   }
   if (!(s.PulseTime > 0 && s.PauseTime > 0 && s.InductionSwing > 0 && s.CoreArea > 0 && *path > 0 &&
         *breadth > 0 && s.PrimaryTurns > 0 && s.SecondaryTurns > 0 && s.PrimaryCurrent > 0)) {
-    return {std::nullopt, "the design has a figure a loss estimate cannot use (zero or negative)"};
+    return Refused(Refusal::UnusableFigure,
+                   "the design has a figure a loss estimate cannot use (zero or negative)");
   }
 
   DesignInput d;
@@ -112,5 +120,7 @@ DesignReading ReadDesign(const CalcState& s, std::uint8_t coreKind, std::uint8_t
                  *secondaryWire * kCentimetre};
   Range(s.PrimaryFitDiameter, s.PrimaryMaxDiameter, s.PrimaryWireDiameter, d.primary);
   Range(s.SecondaryFitDiameter, s.SecondaryMaxDiameter, s.SecondaryWireDiameter, d.secondary);
-  return {d, {}};
+  DesignReading reading;
+  reading.design = d;
+  return reading;
 }

@@ -22,7 +22,11 @@ DesignReading RerunDesign(const CalcState& state, const DesignFields& design) {
   try {
     RunCalculation(view, design.coreKind, design.converterMode, copy, kSeparator);
   } catch (const CalcError& error) {
-    return {std::nullopt, std::string("the calculation ended with a fault: ") + error.what()};
+    DesignReading reading;
+    reading.reason = Refusal::Fault;
+    reading.fault = error.what();
+    reading.refusal = "the calculation ended with a fault: " + reading.fault;
+    return reading;
   }
   return ReadDesign(copy, design.coreKind, design.converterMode, view.lines, kSeparator);
 }

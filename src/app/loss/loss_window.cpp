@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <map>
 
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
@@ -34,6 +35,26 @@ constexpr double kHighestAmbientC = 150;
 constexpr QSize kInitialSize(1180, 860);
 constexpr int kRowPadding = 6;
 constexpr int kChartMinimumWidth = 420;
+
+// Why there are no figures, in the window's words; a fault with the message the main
+// window showed.
+QString RefusalText(const DesignReading& reading) {
+  static const std::map<Refusal, const char*> kTexts = {
+      {Refusal::ErrorBlock, "расчёт закончился сообщением «Введены не все данные»"},
+      {Refusal::Fault, "расчёт прерван ошибкой"},
+      {Refusal::UnsupportedCode, "вид магнитопровода или схема не из меню"},
+      {Refusal::IncompleteReport, "отчёт расчёта неполон"},
+      {Refusal::UnusableFigure,
+       "нулевые или отрицательные длительность, индукция, сечение, длина, витки или ток"},
+  };
+  const auto text = kTexts.find(reading.reason);
+  QString out = QStringLiteral("Нет анализа: ") +
+                QString::fromUtf8(text != kTexts.end() ? text->second : "нет расчёта");
+  if (reading.reason == Refusal::Fault) {
+    out += QStringLiteral(" (") + QString::fromStdString(reading.fault) + ')';
+  }
+  return out + '.';
+}
 
 QSettings Store() {
   return QSettings(QLatin1String(kOrganisation), QLatin1String(kApplication));
@@ -165,7 +186,7 @@ void LossWindow::Recompute() {
   const auto& [state, design] = *design_;
   const DesignReading reading = RerunDesign(state, design);
   if (!reading.design) {
-    ShowRefusal(QStringLiteral("Нет анализа: ") + QString::fromStdString(reading.refusal) + '.');
+    ShowRefusal(RefusalText(reading));
     return;
   }
   const AnalysisSettings s = Settings();
