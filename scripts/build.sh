@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds one build directory: build.sh DIR [extra cmake arguments...]
+# Configures and builds one preset of CMakePresets.json (default, sanitize or fuzz):
+#   build.sh [PRESET] [extra cmake arguments...]      (default: default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=$1
-shift
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+preset=${1:-default}
+shift || true
+cd "$root"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

@@ -14,6 +14,8 @@ PACKAGES=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # the formatting check of the test command
+  clang-format
   # headless window tests and screenshots
   xvfb xauth x11-apps xdotool imagemagick
   # desktop integration checks and packaging

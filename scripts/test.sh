@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite twice:
-# once as built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the formatting, then builds and runs the whole test
+# suite twice: once as built for use, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the presets default and sanitize of CMakePresets.json).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-export QT_QPA_PLATFORM=offscreen
+"$root/scripts/check-format.sh"
+cd "$root"
 
-"$root/scripts/build.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+"$root/scripts/build.sh" default
+ctest --preset default -j"$(nproc)"
 
-"$root/scripts/build.sh" "$root/build-sanitize" -DVUSKO2_SANITIZE=ON -DVUSKO2_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$(nproc)"
+"$root/scripts/build.sh" sanitize
+ctest --preset sanitize -j"$(nproc)"

@@ -34,7 +34,7 @@ class IconOnceShown : public QObject {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Lets the desktop match the window to its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.vusko2.Vusko2"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(VUSKO2_APP_ID));
   RegisterFontSubstitutions();
   InstallQtTranslations(app);
 

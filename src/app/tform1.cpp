@@ -10,6 +10,7 @@
 #include "clickable_label.h"
 #include "loss_window_host.h"
 #include "picture_button.h"
+#include "report_line_delegate.h"
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
@@ -72,10 +73,6 @@ std::string TForm1::CaptionText(int label) const {
   return {};
 }
 
-void TForm1::ShowResults() {
-  GroupBox1->setVisible(true);
-}
-
 void TForm1::ClearReport() {
   ListBox1->clear();
 }
@@ -86,8 +83,8 @@ void TForm1::AddLine(const std::string& line) {
 
 void TForm1::SetReportColor(ReportColor color) {
   const QColor wanted = color == ReportColor::Red ? QColor(0xFF, 0x00, 0x00) : QColor(0, 0, 0x80);
-  QPalette palette = ListBox1->palette();
-  if (palette.color(QPalette::Text) == wanted) return;
-  palette.setColor(QPalette::Text, wanted);
-  ListBox1->setPalette(palette);
+  auto* lines = static_cast<ReportLineDelegate*>(ListBox1->itemDelegate());
+  if (lines->textColor() == wanted) return;
+  lines->setTextColor(wanted);
+  ListBox1->viewport()->update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -126,6 +127,10 @@ class TForm1 : public QMainWindow, public CalcView {
   void BitBtn1Click();
   void BitBtn3Click();
 
+ protected:
+  // While the results panel is shown, Tab goes round the controls that can be seen.
+  bool focusNextPrevChild(bool next) override;
+
  private:
   void CreateControls();
   void CreateMenu();
@@ -144,12 +149,18 @@ class TForm1 : public QMainWindow, public CalcView {
   // The menu's core and converter items: hide the results panel, then store the code.
   void SelectCore(std::uint8_t coreKind);
   void SelectConverter(std::uint8_t converterMode);
+  // Hides the results panel and gives the focus back to the control that had it before
+  // the panel was shown.
+  void HideResults();
+  // Whether the shown results panel lies over the control.
+  bool CoveredByResults(const QWidget* widget) const;
   // Runs a handler's body; a failure that leaves it is shown and goes no further.
   template <typename Body>
   void Guarded(Body&& body);
   void ShowFailure(const QString& message);
 
   std::array<QLineEdit*, 14> fields_{};
+  QPointer<QWidget> focusBeforeResults_;
   // The menu «Анализ» and the window «Потери и нагрев», which follows every calculation.
   LossWindowHost* lossWindow_ = nullptr;
   // In the order of the code tables, kCoreKinds and kConverterModes.

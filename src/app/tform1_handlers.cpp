@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <array>
@@ -125,12 +126,12 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::SelectCore(std::uint8_t coreKind) {
-  GroupBox1->setVisible(false);
+  HideResults();
   CoreKind = coreKind;
 }
 
 void TForm1::SelectConverter(std::uint8_t converterMode) {
-  GroupBox1->setVisible(false);
+  HideResults();
   ConverterMode = converterMode;
 }
 
@@ -168,7 +169,7 @@ void TForm1::K1Click() {
 }
 
 void TForm1::k_1Click() {
-  GroupBox1->setVisible(false);
+  HideResults();
   ConverterMode = StepConverterMode(ConverterMode);
 }
 
@@ -178,6 +179,8 @@ void TForm1::N11Click() {
     const std::string separator = QLocale().decimalPoint().toStdString();
     RunCalculation(*this, CoreKind, ConverterMode, ProgramCalcState, separator);
   });
+  // A new report is read from its first line, whatever the last one was scrolled to.
+  ListBox1->scrollToTop();
   DesignFields design{{}, CoreKind, ConverterMode};
   for (std::size_t i = 0; i < design.fields.size(); ++i) {
     design.fields[i] = fields_[i]->text().toStdString();
@@ -202,5 +205,5 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::BitBtn3Click() {
-  GroupBox1->setVisible(false);
+  HideResults();
 }

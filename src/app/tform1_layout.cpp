@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <limits>
 
@@ -15,6 +14,7 @@
 #include "converter_modes.h"
 #include "core_kinds.h"
 #include "picture_button.h"
+#include "report_line_delegate.h"
 #include "tform1.h"
 
 namespace {
@@ -29,7 +29,6 @@ const QColor kActiveCaption(0x99, 0xB4, 0xD1);
 
 constexpr int kClientWidth = 678;
 constexpr int kClientHeight = 552;
-constexpr int kReportLineHeight = 17;
 
 enum class Face { MsSansSerif, TimesNewRoman };
 enum class Style { Regular, Bold, BoldItalic };
@@ -140,17 +139,6 @@ PictureButton* MakePictureButton(QWidget* parent, const char* name, const QRect&
   return button;
 }
 
-// One report line a row, each row 17 pixels high.
-class ReportLineDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(kReportLineHeight);
-    return size;
-  }
-};
-
 }  // namespace
 
 void TForm1::CreateControls() {
@@ -227,6 +215,10 @@ void TForm1::CreateLabels(QWidget* client) {
   Label14->resize(121, Label14->heightForWidth(121));
   Label16 = MakeLabel<ClickableLabel>(client, {"Label16", 8, 232, nullptr, C, true});
   Label17 = MakeLabel<ClickableLabel>(client, {"Label17", 16, 200, "Расчет", D, true});
+  // Both captions answer a click; the pointer shows it.
+  for (ClickableLabel* clickable : {Label16, Label17}) {
+    clickable->setCursor(Qt::PointingHandCursor);
+  }
 }
 
 void TForm1::CreateFields(QWidget* client) {
@@ -264,7 +256,7 @@ void TForm1::CreateResultsPanel(QWidget* client) {
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(16, 16, 497, 529);
   ListBox1->setFont(MakeFont(Face::TimesNewRoman, 15, Style::Bold));
-  ListBox1->setItemDelegate(new ReportLineDelegate(ListBox1));
+  ListBox1->setItemDelegate(new ReportLineDelegate(kNavy, ListBox1));
   ListBox1->setUniformItemSizes(true);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

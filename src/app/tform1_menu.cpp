@@ -6,12 +6,16 @@
 
 #include "converter_modes.h"
 #include "core_kinds.h"
+#include "menu_bar_style.h"
 #include "tform1.h"
 
 void TForm1::CreateMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   MainMenu1->setNativeMenuBar(false);
+  auto* style = new MenuBarStyle;
+  style->setParent(MainMenu1);
+  MainMenu1->setStyle(style);
 
   auto addItem = [this](QWidget* owner, const char* name, const QString& caption) {
     auto* action = new QAction(caption, this);

@@ -9,6 +9,7 @@
 #include "clickable_label.h"
 #include "font_substitutions.h"
 #include "form_test_support.h"
+#include "report_line_delegate.h"
 #include "selection_codes.h"
 
 namespace {
@@ -17,7 +18,7 @@ const QColor kNavy(0, 0, 0x80);
 const QColor kRed(0xFF, 0, 0);
 
 QColor ReportColorOf(const TForm1& form) {
-  return form.ListBox1->palette().color(QPalette::Text);
+  return static_cast<const ReportLineDelegate*>(form.ListBox1->itemDelegate())->textColor();
 }
 
 // An E core for a flyback converter that fits: the full report, navy.

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <cmath>
+#include <set>
 
 #include "pictures.h"
 #include "translations.h"
@@ -124,12 +125,29 @@ TEST_P(PictureTest, StoredAtItsSizeAndColourDepth) {
   }
   if (c.ground == Ground::Yellow) {
     EXPECT_EQ(ground, qRgb(255, 255, 0));
-    // Black line art: every colour is a step between black and the yellow.
-    for (QRgb colour : stored.colorTable()) {
-      EXPECT_EQ(qBlue(colour), 0) << std::hex << colour;
-      EXPECT_NEAR(qRed(colour), qGreen(colour), 2) << std::hex << colour;
-    }
+    // Black line art: every pixel is ink or the yellow the button leaves out, so that no
+    // half-tone rims the lines on the button face.
+    std::set<QRgb> used;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) used.insert(stored.pixel(x, y));
+    EXPECT_EQ(used, (std::set<QRgb>{qRgb(0, 0, 0), ground}));
   }
+}
+
+// A schematic's button is narrower than the picture: whatever tells the topologies apart
+// (the plus signs, the taps, the terminals) lies within the part the button shows.
+TEST_P(PictureTest, LineArtWithinTheButtonsView) {
+  const Case& c = GetParam();
+  if (c.ground != Ground::Yellow) GTEST_SKIP() << "not a schematic";
+  const QImage shown = ButtonPixmap(c.picture, 1).toImage();
+  const QSize button(153, 121);
+  const QRect view(QPoint((c.width - button.width()) / 2, (c.height - button.height()) / 2),
+                   button);
+  long outside = 0;
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x)
+      outside += qAlpha(shown.pixel(x, y)) > 0 && !view.contains(x, y);
+  EXPECT_EQ(outside, 0);
 }
 
 TEST_P(PictureTest, LowerLeftColourTransparentOnItsButton) {
@@ -152,8 +170,9 @@ TEST_P(PictureTest, LowerLeftColourTransparentOnItsButton) {
       mismatches += !ok;
     }
   EXPECT_EQ(mismatches, 0);
-  // Something is drawn, and the ground is really gone.
-  EXPECT_GT(Covered(shown), 0.05);
+  // Something is drawn, and the ground is really gone. Line art of solid one-pixel lines
+  // covers a few hundredths.
+  EXPECT_GT(Covered(shown), c.ground == Ground::Yellow ? 0.02 : 0.05);
   EXPECT_LT(Covered(shown), c.ground == Ground::Any ? 0.99 : 0.6);
 }
 
@@ -183,14 +202,21 @@ TEST_P(PictureTest, DrawnFromItsSourceOnDenserScreens) {
     // the dense drawing brought back to the stored size, and the other way round.
     const QImage back =
         dense.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    long both = 0, either = 0;
+    long both = 0, either = 0, inSingle = 0;
     for (int y = 0; y < single.height(); ++y)
       for (int x = 0; x < single.width(); ++x) {
         const bool a = qAlpha(single.pixel(x, y)) > 0, b = qAlpha(back.pixel(x, y)) > 0;
         both += a && b;
         either += a || b;
+        inSingle += a;
       }
-    EXPECT_GT(static_cast<double>(both) / either, 0.75);
+    if (c.ground == Ground::Yellow) {
+      // The stored line art has solid lines only, thinner than the soft edges brought back.
+      EXPECT_GT(static_cast<double>(both) / inSingle, 0.9);
+      EXPECT_GT(static_cast<double>(both) / either, 0.5);
+    } else {
+      EXPECT_GT(static_cast<double>(both) / either, 0.75);
+    }
   }
 }
 
