@@ -38,7 +38,7 @@ def write(path, header, rows):
 
 CORE_HEADER = ["name", "kind", "family", "aliases", "od_mm", "id_mm", "h_mm", "a_mm", "b_mm",
                "c_mm", "d_mm", "e_mm", "f_mm", "ae_mm2", "le_mm", "ve_mm3", "amin_mm2",
-               "params", "source", "notes"]
+               "params", "source", "notes", "correction"]
 
 FAMILY = {"T (toroid)": "T", "E": "E", "EF (per MAS alias)": "EF",
           "ETD (round centre leg)": "ETD", "U": "U"}
@@ -72,6 +72,8 @@ def fix_core(row, out):
         out["amin_mm2"] = number("%.4g" % amin)
         out["notes"] = ("H 12.5 mm as designated and as the published le/Ae confirm "
                         "(MAS: 12.0); Ae, le published, Ve = le*Ae")
+        out["correction"] = ("высота 12,5 мм, как в обозначении и в опубликованных le и Ae "
+                             "(в MAS 12,0 мм)")
     # Aliases that name another core: R 34/19/12 is T 34/19/12 (33.66/19.4/11.5), not
     # T 36/21/12 (36.7/21.54/11.35); E 34.6/9 fits both E 34/14/9 and E 34.6/14.3/9.3 and
     # stays with the one whose name it repeats. A name must find one core.
@@ -82,6 +84,7 @@ def fix_core(row, out):
                                    if a.strip() != drop)
         out["notes"] = "; ".join(p for p in (out["notes"], "alias %s dropped: it names "
                                              "another core" % drop) if p)
+        out["correction"] = "обозначение %s убрано: оно относится к другому сердечнику" % drop
     return out
 
 
@@ -119,21 +122,24 @@ MATERIAL_HEADER = ["material", "maker", "kind", "composition", "mu_i", "mu_i_bas
 for n in (1, 2, 3):
     MATERIAL_HEADER += ["sm%d_%s" % (n, c) for c in
                         ("fmin_hz", "fmax_hz", "k", "alpha", "beta", "ct0", "ct1", "ct2")]
-MATERIAL_HEADER += ["igse_ki", "igse_alpha", "igse_beta", "source", "notes"]
+MATERIAL_HEADER += ["igse_ki", "igse_alpha", "igse_beta", "source", "notes", "correction"]
 
 
 def fix_material(row, out):
     notes = []
+    corrections = []  # the same, in the program's language, for its dialogs
     if row["material"] == "N27" and row["composition_mas"] == "NiZn":
         # Every other figure of the row is that of a MnZn power ferrite (Bsat 500 mT at
         # 25 °C, Curie point 220 °C, 25-150 kHz) and so are the maker's other N grades.
         out["composition"] = "MnZn"
         notes.append("composition MnZn (MAS: NiZn; every other figure is a MnZn power ferrite's)")
+        corrections.append("состав MnZn (в MAS ошибочно NiZn)")
     if row["material"] == "3F3" and float(row["Bsat_100C_mT"]) > float(row["Bsat_25C_mT"]):
         # A ferrite's saturation falls as it warms towards its Curie point: every other
         # ferrite here loses 60-230 mT from 25 to 100 °C. The two values are swapped.
         out["bsat_25c_mt"], out["bsat_100c_mt"] = out["bsat_100c_mt"], out["bsat_25c_mt"]
         notes.append("Bsat 25/100 C swapped back (MAS gives 370/440 mT)")
+        corrections.append("Bsat при 25 и 100 °C переставлены на места (в MAS 370 и 440 мТл)")
     if row["material"] == "3C94" and row["igse_ki"]:
         # The fit gives ten times the loss of the other MnZn power ferrites and more than
         # MagNet's own measured maximum: the coefficients are not used. No source gives
@@ -142,10 +148,15 @@ def fix_material(row, out):
             out[c] = ""
         notes.append("MagNet iGSE fit left out (10x the loss of its peers, above the "
                      "measured range)")
+        corrections.append("коэффициенты потерь iGSE из MagNet не взяты: они дают потери "
+                           "в 10 раз выше, чем у подобных ферритов")
     if row["material"] in ("3F3", "N30"):
         notes.append("MAS Steinmetz ranges disagree at their shared 100 kHz boundary "
                      "(3F3 3.9x, N30 1.5x); kept as published")
+        corrections.append("формулы потерь MAS расходятся на общей границе 100 кГц "
+                           "(3F3 в 3,9 раза, N30 в 1,5 раза); взяты как есть")
     out["notes"] = "; ".join(notes)
+    out["correction"] = "; ".join(corrections)
     return out
 
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "catalogue_menu.h"
 #include "clickable_label.h"
 #include "loss_window_host.h"
 #include "picture_button.h"
@@ -16,6 +17,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   lossWindow_ = new LossWindowHost(this, MainMenu1);
   ConnectHandlers();
+  AddCatalogueMenu(*this);
   FormCreate();
 }
 

@@ -61,8 +61,9 @@ struct Core {
   std::optional<double> aminMm2;  // smallest cross-section
   ParamsBasis params = ParamsBasis::Computed;
 
-  std::string source;  // source IDs, see the catalogue's SOURCES.md
-  std::string notes;   // corrections and caveats
+  std::string source;      // source IDs, see the catalogue's SOURCES.md
+  std::string notes;       // caveats and corrections, as the sources' notes (English)
+  std::string correction;  // what was corrected in the source's data, in Russian
 };
 
 // Core loss density Pv [W/m³] = k · f^alpha · B^beta · (ct0 − ct1·T + ct2·T²) with f in Hz,
@@ -105,7 +106,8 @@ struct Material {
   std::vector<SteinmetzRange> steinmetz;  // in order of frequency
   std::optional<IgseCoefficients> igse;
   std::string source;
-  std::string notes;
+  std::string notes;       // caveats and corrections (English)
+  std::string correction;  // what was corrected in the source's data, in Russian
 };
 
 enum class WireStandard { Iec60317, Awg };

@@ -28,11 +28,21 @@ Catalogue Load() {
   return catalogue;
 }
 
+bool loaded = false;
+
 }  // namespace
 
 const Catalogue& BuiltInCatalogue() {
-  static const Catalogue catalogue = Load();
+  static const Catalogue catalogue = [] {
+    Catalogue read = Load();
+    loaded = true;
+    return read;
+  }();
   return catalogue;
+}
+
+bool BuiltInCatalogueLoaded() {
+  return loaded;
 }
 
 QString CatalogueSourcesText() {

@@ -10,6 +10,9 @@
 // Throws CatalogueError when a table cannot be read.
 const Catalogue& BuiltInCatalogue();
 
+// Whether BuiltInCatalogue has read the tables yet.
+bool BuiltInCatalogueLoaded();
+
 // The attribution of the catalogue's sources with their licences (Markdown), for the
 // program's "Источники данных" box.
 QString CatalogueSourcesText();

@@ -139,6 +139,7 @@ Core ReadCore(const Table& table) {
   core.params = table.Choice("params", kParams);
   core.source = table.Text("source");
   core.notes = table.Text("notes");
+  core.correction = table.Text("correction");
   return core;
 }
 
@@ -176,6 +177,7 @@ Material ReadMaterial(const Table& table) {
   }
   material.source = table.Text("source");
   material.notes = table.Text("notes");
+  material.correction = table.Text("correction");
   return material;
 }
 

@@ -260,9 +260,10 @@ void LayoutTest::menuItemsInOrder() {
     return list;
   };
   // The specified menu first; menus added since come after it.
-  const QStringList specified{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
-                              "N12=Обратноходовой", "N10=Расчет"};
-  QCOMPARE(captions(form.menuBar()->actions()).mid(0, specified.size()), specified);
+  QCOMPARE(captions(form.menuBar()->actions()),
+           (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
+                        "N12=Обратноходовой", "N10=Расчет", "CatalogueMenu=Справочник",
+                        "AnalysisMenu=Анализ"}));
   QCOMPARE(captions(Child<QMenu>(form, "N1")->actions()),
            (QStringList{"N2=Кольцо", "N3=Ш образный", "N4=П образный"}));
   QCOMPARE(

@@ -7,6 +7,7 @@
 
 #include "catalogue_resource.h"
 #include "catalogue_table.h"
+#include "induction_swing.h"
 
 namespace {
 
@@ -97,6 +98,21 @@ TEST(CatalogueData, Materials) {
   EXPECT_FALSE(Data().FindMaterial("3C94")->igse);
 }
 
+// Half the saturation at 100 °C, down to 0.01 T; an exact step stays as it is.
+TEST(InductionSwing, Suggested) {
+  const std::pair<std::optional<double>, std::optional<double>> cases[] = {
+      {0.3898, 0.19}, {0.37, 0.18}, {0.5, 0.25}, {0.4, 0.2}, {std::nullopt, std::nullopt}};
+  for (const auto& [bsat100, swing] : cases) {
+    Material material;
+    material.bsat100T = bsat100;
+    const auto suggested = SuggestedInductionSwingT(material);
+    ASSERT_EQ(suggested.has_value(), swing.has_value());
+    if (swing) {
+      EXPECT_DOUBLE_EQ(*suggested, *swing) << *bsat100;
+    }
+  }
+}
+
 TEST(CatalogueData, Wires) {
   for (const Wire& wire : Data().wires) {
     EXPECT_GT(wire.copperDiameterMm, 0) << wire.designation;
@@ -115,19 +131,19 @@ TEST(CatalogueData, Wires) {
 TEST(CatalogueTable, Errors) {
   const std::string header =
       "name\tkind\tfamily\taliases\tod_mm\tid_mm\th_mm\ta_mm\tb_mm\tc_mm\td_mm\te_mm\tf_mm\t"
-      "ae_mm2\tle_mm\tve_mm3\tamin_mm2\tparams\tsource\tnotes\n";
+      "ae_mm2\tle_mm\tve_mm3\tamin_mm2\tparams\tsource\tnotes\tcorrection\n";
   const std::string good =
-      "T 1/0.5/1\tring\tT\t\t1\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\n";
+      "T 1/0.5/1\tring\tT\t\t1\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\t\n";
   struct Case {
     std::string table;
     std::string message;
   };
   const Case cases[] = {
       {"", "cores.tsv: empty"},
-      {header + good + "T 2\tring\tT\t\t2,5\n", "cores.tsv, line 3: expected 20 cells"},
-      {header + "T 2\tring\tT\t\tabc\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\n",
+      {header + good + "T 2\tring\tT\t\t2,5\n", "cores.tsv, line 3: expected 21 cells"},
+      {header + "T 2\tring\tT\t\tabc\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\t\n",
        "cores.tsv, line 2, column od_mm: not a number"},
-      {header + "T 2\tcup\tT\t\t1\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\n",
+      {header + "T 2\tcup\tT\t\t1\t0.5\t1\t\t\t\t\t\t\t1\t1\t1\t1\tcomputed\tX\t\t\n",
        "cores.tsv, line 2, column kind: unknown value 'cup'"},
       {"name\tkind\nT 2\tring\n", "cores.tsv, line 2, column family: no such column"},
   };

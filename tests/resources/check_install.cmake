@@ -63,6 +63,14 @@ if(EXISTS "${desktop}")
         list(APPEND failures "${installed} is not an executable")
       endif()
     endif()
+    # The catalogue's attribution and the licences its sources require.
+    foreach(doc IN ITEMS SOURCES.md licenses/OpenMagnetics-MAS-materials-BSD-4-Clause.txt
+                         licenses/OpenMagnetics-MAS-shapes-wires-Apache-2.0.txt
+                         licenses/PrincetonUniversity-MagNet-MIT.txt)
+      if(NOT EXISTS "${STAGE}/${DATADIR}/doc/vusko2/catalogue/${doc}")
+        list(APPEND failures "missing ${DATADIR}/doc/vusko2/catalogue/${doc}")
+      endif()
+    endforeach()
   else()
     message(STATUS "The window's program is not part of this build yet; checked the desktop files only")
   endif()

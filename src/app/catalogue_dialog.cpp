@@ -1,0 +1,161 @@
+#include "catalogue_dialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "catalogue.h"
+
+namespace {
+
+constexpr int kDialogWidth = 1040;
+constexpr int kDialogHeight = 560;
+
+// Keys that move through the table while the search box has the focus.
+bool MovesTable(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QStandardItem* TextItem(const QString& text) {
+  auto* item = new QStandardItem(text);
+  item->setData(text, kSortRole);
+  item->setEditable(false);
+  return item;
+}
+
+QStandardItem* NumberItem(const QString& text, double sortValue) {
+  auto* item = TextItem(text);
+  item->setData(sortValue, kSortRole);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QString DecimalText(double value, int decimals) {
+  QString text = QString::number(value, 'f', decimals);
+  if (text.contains(QLatin1Char('.'))) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  }
+  return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+CatalogueDialog::CatalogueDialog(const QString& title, const QString& searchHint, QWidget* parent)
+    : QDialog(parent),
+      search_(new QLineEdit(this)),
+      table_(new QTableView(this)),
+      proxy_(new QSortFilterProxyModel(this)),
+      details_(new QLabel(this)),
+      extra_(new QVBoxLayout),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+  setWindowTitle(title);
+  resize(kDialogWidth, kDialogHeight);
+
+  search_->setObjectName(QStringLiteral("Search"));
+  search_->setPlaceholderText(searchHint);
+  search_->setClearButtonEnabled(true);
+  search_->installEventFilter(this);
+
+  proxy_->setSortRole(kSortRole);
+  proxy_->setFilterRole(kSearchRole);
+  proxy_->setFilterKeyColumn(0);
+  table_->setObjectName(QStringLiteral("Table"));
+  table_->setModel(proxy_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setSortingEnabled(true);
+  table_->setAlternatingRowColors(true);
+  table_->setTabKeyNavigation(false);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setStretchLastSection(true);
+
+  details_->setObjectName(QStringLiteral("Details"));
+  details_->setWordWrap(true);
+  details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(search_, &QLineEdit::textChanged, this, &CatalogueDialog::Search);
+  connect(table_, &QAbstractItemView::activated, this, [this] {
+    if (buttons_->button(QDialogButtonBox::Ok)->isEnabled()) accept();
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(search_);
+  layout->addWidget(table_, 1);
+  layout->addWidget(details_);
+  layout->addLayout(extra_);
+  layout->addWidget(buttons_);
+  search_->setFocus();
+}
+
+void CatalogueDialog::SetTable(const QStringList& headers, QStandardItemModel* model) {
+  model->setParent(this);
+  model->setHorizontalHeaderLabels(headers);
+  proxy_->setSourceModel(model);
+  table_->sortByColumn(0, Qt::AscendingOrder);
+  table_->resizeColumnsToContents();
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &CatalogueDialog::Refresh);
+  SelectRow(0);
+}
+
+int CatalogueDialog::CurrentRow() const {
+  const QModelIndex current = table_->currentIndex();
+  return current.isValid() ? proxy_->mapToSource(current).row() : -1;
+}
+
+void CatalogueDialog::SelectRow(int row) {
+  const QModelIndex index = proxy_->mapFromSource(proxy_->sourceModel()->index(row, 0));
+  if (index.isValid()) {
+    table_->setCurrentIndex(index);
+    table_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  }
+  Refresh();
+}
+
+void CatalogueDialog::Search(const QString& text) {
+  // Names are compared as the catalogue compares them: no blanks, either case, × as x.
+  proxy_->setFilterFixedString(QString::fromStdString(NameKey(text.toStdString())));
+  if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
+    table_->setCurrentIndex(proxy_->index(0, 0));
+  }
+  Refresh();
+}
+
+void CatalogueDialog::Refresh() {
+  const int row = CurrentRow();
+  details_->setText(DetailsText(row));
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(row >= 0 || AcceptsSearchText());
+}
+
+bool CatalogueDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == search_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (MovesTable(key->key())) {
+      QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+      QCoreApplication::sendEvent(table_, &copy);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,145 @@
+#include "catalogue_menu.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "catalogue_memory.h"
+#include "catalogue_resource.h"
+#include "catalogue_table.h"
+#include "core_dialog.h"
+#include "core_fields.h"
+#include "material_dialog.h"
+#include "selection.h"
+#include "tform1.h"
+#include "wire_dialog.h"
+
+static_assert(static_cast<std::uint8_t>(CoreShape::Ring) == kCoreRing);
+static_assert(static_cast<std::uint8_t>(CoreShape::E) == kCoreE);
+static_assert(static_cast<std::uint8_t>(CoreShape::U) == kCoreU);
+
+namespace {
+
+// The catalogue, read on first use; a damaged one is reported and nothing opens.
+const Catalogue* Loaded(TForm1& form) {
+  try {
+    return &BuiltInCatalogue();
+  } catch (const CatalogueError& failure) {
+    QMessageBox::critical(&form, QStringLiteral("Справочник"),
+                          QStringLiteral("Справочник не читается: %1").arg(failure.what()));
+    return nullptr;
+  }
+}
+
+QStringList ReportLines(const TForm1& form) {
+  QStringList lines;
+  for (int i = 0; i < form.ListBox1->count(); ++i) lines << form.ListBox1->item(i)->text();
+  return lines;
+}
+
+void ChooseCore(TForm1& form) {
+  const Catalogue* catalogue = Loaded(form);
+  if (!catalogue) return;
+  CoreDialog dialog(*catalogue, RememberedChoice(CatalogueChoice::Core), &form);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (const auto core = dialog.Chosen()) {
+    ApplyCore(form, *core);
+    RememberChoice(CatalogueChoice::Core, QString::fromStdString(core->name));
+  }
+}
+
+void ChooseMaterial(TForm1& form) {
+  const Catalogue* catalogue = Loaded(form);
+  if (!catalogue) return;
+  MaterialDialog dialog(*catalogue, RememberedChoice(CatalogueChoice::Material), &form);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const MaterialChoice choice = dialog.Chosen();
+  if (!choice.material) return;
+  ApplyMaterial(form, choice);
+  RememberChoice(CatalogueChoice::Material, QString::fromStdString(choice.material->name));
+}
+
+void ChooseWire(TForm1& form) {
+  const Catalogue* catalogue = Loaded(form);
+  if (!catalogue) return;
+  WireDialog dialog(*catalogue, RangesFromReport(ReportLines(form)),
+                    RememberedChoice(CatalogueChoice::Wire), &form);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (const Wire* wire = dialog.Chosen()) {
+    RememberChoice(CatalogueChoice::Wire, QString::fromStdString(wire->designation));
+  }
+}
+
+void ShowDataSources(TForm1& form) {
+  QMessageBox box(
+      QMessageBox::Information, QStringLiteral("Источники данных"),
+      QStringLiteral("<p>Справочник сердечников, материалов и проводов составлен из открытых "
+                     "источников; перенесены только числа.</p><ul>"
+                     "<li>OpenMagnetics MAS — размеры сердечников и провода: Apache License "
+                     "2.0, © 2023–2026 OpenMagnetics contributors.</li>"
+                     "<li>OpenMagnetics MAS — материалы: BSD 4-Clause, © 2023 OpenMagnetics. "
+                     "This product includes software developed by OpenMagnetics.</li>"
+                     "<li>Princeton University MagNet — μi, частоты, коэффициенты потерь: "
+                     "MIT, © 2021 Minjie Chen.</li>"
+                     "<li>Данные изготовителей: Ferroxcube E42/21/15, EPCOS R 16 и R 17; "
+                     "ГОСТ Р МЭК 60317-0-1—2022.</li></ul>"
+                     "<p>Исправления источников и тексты лицензий — в «Подробнее» и в папке "
+                     "документации программы (share/doc/vusko2/catalogue).</p>"),
+      QMessageBox::Ok, &form);
+  box.setTextFormat(Qt::RichText);
+  box.setDetailedText(CatalogueSourcesText() + QLatin1Char('\n') + CatalogueLicenceTexts());
+  box.exec();
+}
+
+}  // namespace
+
+void ApplyCore(TForm1& form, const Core& core) {
+  switch (core.shape) {
+    case CoreShape::Ring:
+      form.N2Click();
+      break;
+    case CoreShape::E:
+      form.N3Click();
+      break;
+    case CoreShape::U:
+      form.N4Click();
+      break;
+  }
+  const CoreFields fields = FieldsFor(core);
+  QLineEdit* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4};
+  for (std::size_t i = 0; i < UsedFields(core.shape); ++i) {
+    edits[i]->setText(QString::fromStdString(fields.texts[i]));
+  }
+}
+
+void ApplyMaterial(TForm1& form, const MaterialChoice& choice) {
+  form.Edit11->setText(QString::fromStdString(FieldText(choice.material->initialPermeability)));
+  if (choice.swingT) form.Edit12->setText(QString::fromStdString(FieldText(*choice.swingT)));
+}
+
+QMenu* AddCatalogueMenu(TForm1& form) {
+  auto* menu = new QMenu(QStringLiteral("Справочник"), form.MainMenu1);
+  menu->setObjectName(QStringLiteral("CatalogueMenu"));
+  menu->menuAction()->setObjectName(QStringLiteral("CatalogueMenu"));
+  struct Item {
+    const char* name;
+    const char* caption;
+    void (*open)(TForm1&);
+  };
+  static constexpr Item kItems[] = {
+      {"ChooseCore", "Сердечник…", ChooseCore},
+      {"ChooseMaterial", "Материал…", ChooseMaterial},
+      {"ChooseWire", "Провод…", ChooseWire},
+      {"DataSources", "Источники данных…", ShowDataSources},
+  };
+  for (const Item& item : kItems) {
+    if (item.open == ShowDataSources) menu->addSeparator();
+    QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+    action->setObjectName(QLatin1String(item.name));
+    QObject::connect(action, &QAction::triggered, &form, [&form, open = item.open] { open(form); });
+  }
+  form.MainMenu1->addMenu(menu);
+  return menu;
+}

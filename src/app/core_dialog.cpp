@@ -1,0 +1,144 @@
+#include "core_dialog.h"
+
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <array>
+#include <cmath>
+
+#include "core_fields.h"
+
+namespace {
+
+const char* KindCaption(CoreShape shape) {
+  switch (shape) {
+    case CoreShape::Ring:
+      return "Кольцо";
+    case CoreShape::E:
+      return "Ш образный";
+    case CoreShape::U:
+      return "П образный";
+  }
+  return "";
+}
+
+// The window's captions of the fields, per kind.
+constexpr std::array<const char*, 4> kRingFields{"D1", "D2", "H", ""};
+constexpr std::array<const char*, 4> kLeggedFields{"H1", "H2", "L1", "L2"};
+
+QString Optional(const std::optional<double>& value, int decimals = 4) {
+  return value ? DecimalText(*value, decimals) : QString();
+}
+
+QString ParamsNote(const Core& core) {
+  switch (core.params) {
+    case ParamsBasis::Computed:
+      return QStringLiteral("Ae, le, Ve рассчитаны по размерам (IEC 60205).");
+    case ParamsBasis::Approx:
+      return QStringLiteral(
+          "Ae, le, Ve рассчитаны по размеру, данному в источнике только как предел: "
+          "Ae — верхняя оценка.");
+    case ParamsBasis::Read:
+      return QStringLiteral("Ae, le, Ve — опубликованные изготовителем (%1).")
+          .arg(QString::fromStdString(core.source));
+    case ParamsBasis::None:
+      return QStringLiteral(
+          "Действующие параметры Ae, le, Ve в источнике не приведены. Круглый средний "
+          "керн: L1 — его диаметр, L2 = π·L1/4 — толщина, при которой сечение L1×L2 "
+          "равно площади керна.");
+  }
+  return {};
+}
+
+QString FieldsLine(const Core& core) {
+  const CoreFields fields = FieldsFor(core);
+  const auto& captions = core.shape == CoreShape::Ring ? kRingFields : kLeggedFields;
+  QStringList parts;
+  for (std::size_t i = 0; i < UsedFields(core.shape); ++i) {
+    parts << QStringLiteral("%1 %2").arg(QLatin1String(captions[i]),
+                                         QString::fromStdString(fields.texts[i]));
+  }
+  return QStringLiteral("%1 (%2): %3 мм")
+      .arg(QString::fromStdString(core.name), QString::fromUtf8(KindCaption(core.shape)),
+           parts.join(QStringLiteral(", ")));
+}
+
+QString ParametersLine(const Core& core) {
+  if (!core.aeMm2) return ParamsNote(core);
+  return QStringLiteral("Ae %1 мм², le %2 мм, Ve %3 мм³. %4")
+      .arg(DecimalText(*core.aeMm2, 2), DecimalText(*core.leMm, 2), DecimalText(*core.veMm3, 0),
+           ParamsNote(core));
+}
+
+QList<QStandardItem*> CoreRow(const Core& core, int order) {
+  const CoreFields fields = FieldsFor(core);
+  auto* name = TextItem(QString::fromStdString(core.name));
+  name->setData(order, kSortRole);  // the catalogue's order: by kind, then by size
+  name->setData(QString::fromStdString(NameKey(core.name) + " " + NameKey(core.aliases)),
+                kSearchRole);
+  QList<QStandardItem*> row{name, TextItem(QString::fromUtf8(KindCaption(core.shape)))};
+  for (std::size_t i = 0; i < fields.texts.size(); ++i) {
+    row << NumberItem(QString::fromStdString(fields.texts[i]), fields.valuesMm[i]);
+  }
+  row << NumberItem(Optional(core.aeMm2, 2), core.aeMm2.value_or(-1))
+      << NumberItem(Optional(core.leMm, 2), core.leMm.value_or(-1))
+      << NumberItem(Optional(core.veMm3, 0), core.veMm3.value_or(-1))
+      << TextItem(QString::fromStdString(core.aliases));
+  return row;
+}
+
+}  // namespace
+
+CoreDialog::CoreDialog(const Catalogue& catalogue, const QString& lastChosen, QWidget* parent)
+    : CatalogueDialog(QStringLiteral("Сердечник"),
+                      QStringLiteral("Часть имени: 40/24, E 55, ETD 34 или кольцо К28×16×9"),
+                      parent),
+      catalogue_(catalogue) {
+  auto* model = new QStandardItemModel;
+  int order = 0;
+  for (const Core& core : catalogue.cores) model->appendRow(CoreRow(core, order++));
+  SetTable({QStringLiteral("Сердечник"), QStringLiteral("Вид"), QStringLiteral("D1 / H1, мм"),
+            QStringLiteral("D2 / H2, мм"), QStringLiteral("H / L1, мм"), QStringLiteral("L2, мм"),
+            QStringLiteral("Ae, мм²"), QStringLiteral("le, мм"), QStringLiteral("Ve, мм³"),
+            QStringLiteral("Другие обозначения")},
+           model);
+  if (const Core* last = catalogue.FindCore(lastChosen.toStdString())) {
+    SelectRow(static_cast<int>(last - catalogue.cores.data()));
+  } else if (!lastChosen.isEmpty() && LooksLikeRingName(lastChosen.toStdString())) {
+    SearchBox()->setText(lastChosen);
+    SearchBox()->selectAll();
+  }
+}
+
+RingNameResult CoreDialog::TypedRing() const {
+  const std::string typed = SearchBox()->text().toStdString();
+  if (!LooksLikeRingName(typed)) return {};
+  return ParseRingName(typed);
+}
+
+bool CoreDialog::AcceptsSearchText() const {
+  return TypedRing().core.has_value();
+}
+
+QString CoreDialog::DetailsText(int row) const {
+  if (row < 0) {
+    const RingNameResult ring = TypedRing();
+    if (ring.core) {
+      return QStringLiteral("Кольцо по обозначению. %1. %2")
+          .arg(FieldsLine(*ring.core), ParametersLine(*ring.core));
+    }
+    if (!ring.error.empty()) return QString::fromStdString(ring.error);
+    return QStringLiteral("Нет сердечника с таким именем.");
+  }
+  const Core& core = catalogue_.cores[static_cast<std::size_t>(row)];
+  QString text = FieldsLine(core) + QStringLiteral(". ") + ParametersLine(core);
+  if (!core.correction.empty()) {
+    text += QStringLiteral(" Примечание: ") + QString::fromStdString(core.correction) + '.';
+  }
+  return text;
+}
+
+std::optional<Core> CoreDialog::Chosen() const {
+  const int row = CurrentRow();
+  if (row >= 0) return catalogue_.cores[static_cast<std::size_t>(row)];
+  return TypedRing().core;
+}

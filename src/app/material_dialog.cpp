@@ -1,0 +1,114 @@
+#include "material_dialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "induction_swing.h"
+
+namespace {
+
+constexpr double kMillitesla = 1e3;
+constexpr double kKilohertz = 1e-3;
+
+QString KindText(const Material& material) {
+  return (material.kind == MaterialKind::Ferrite ? QStringLiteral("феррит ")
+                                                 : QStringLiteral("порошок ")) +
+         QString::fromStdString(material.composition);
+}
+
+QString Millitesla(const std::optional<double>& tesla) {
+  return tesla ? DecimalText(*tesla * kMillitesla, 0) : QString();
+}
+
+QString FrequencyRange(const Material& material) {
+  if (!material.fMinHz || !material.fMaxHz) return {};
+  return QStringLiteral("%1–%2").arg(DecimalText(*material.fMinHz * kKilohertz, 0),
+                                     DecimalText(*material.fMaxHz * kKilohertz, 0));
+}
+
+QString SwingText(double tesla) {
+  return DecimalText(tesla, 2);
+}
+
+QList<QStandardItem*> MaterialRow(const Material& material, int order) {
+  auto* name = TextItem(QString::fromStdString(material.name));
+  name->setData(order, kSortRole);
+  name->setData(QString::fromStdString(NameKey(material.name + " " + material.maker)), kSearchRole);
+  return {name,
+          TextItem(QString::fromStdString(material.maker)),
+          TextItem(KindText(material)),
+          NumberItem(DecimalText(material.initialPermeability, 0), material.initialPermeability),
+          NumberItem(Millitesla(material.bsat25T), material.bsat25T.value_or(-1)),
+          NumberItem(Millitesla(material.bsat100T), material.bsat100T.value_or(-1)),
+          NumberItem(material.curieC ? DecimalText(*material.curieC, 0) : QString(),
+                     material.curieC.value_or(-1)),
+          NumberItem(FrequencyRange(material), material.fMaxHz.value_or(-1))};
+}
+
+}  // namespace
+
+MaterialDialog::MaterialDialog(const Catalogue& catalogue, const QString& lastChosen,
+                               QWidget* parent)
+    : CatalogueDialog(QStringLiteral("Материал сердечника"),
+                      QStringLiteral("Часть имени материала или изготовителя: N87, 3C9, MPP"),
+                      parent),
+      catalogue_(catalogue),
+      takeSwing_(new QCheckBox(this)) {
+  auto* model = new QStandardItemModel;
+  int order = 0;
+  for (const Material& material : catalogue.materials) {
+    model->appendRow(MaterialRow(material, order++));
+  }
+  takeSwing_->setObjectName(QStringLiteral("TakeSwing"));
+  auto* rule = new QLabel(
+      QStringLiteral("Правило: половина Bsat при 100 °C, вниз до 0,01 Тл — запас на нагрев "
+                     "сердечника, остаточную индукцию и потери."),
+      this);
+  rule->setWordWrap(true);
+  ExtraArea()->addWidget(takeSwing_);
+  ExtraArea()->addWidget(rule);
+  SetTable(
+      {QStringLiteral("Материал"), QStringLiteral("Изготовитель"), QStringLiteral("Тип"),
+       QStringLiteral("μi"), QStringLiteral("Bsat 25 °C, мТл"), QStringLiteral("Bsat 100 °C, мТл"),
+       QStringLiteral("Кюри, °C"), QStringLiteral("Частоты, кГц")},
+      model);
+  if (const Material* last = catalogue.FindMaterial(lastChosen.toStdString())) {
+    SelectRow(static_cast<int>(last - catalogue.materials.data()));
+  }
+}
+
+QString MaterialDialog::DetailsText(int row) const {
+  const Material* material =
+      row >= 0 ? &catalogue_.materials[static_cast<std::size_t>(row)] : nullptr;
+  const auto swing = material ? SuggestedInductionSwingT(*material) : std::nullopt;
+  takeSwing_->setEnabled(swing.has_value());
+  takeSwing_->setText(
+      swing ? QStringLiteral("Взять в поле «Индукция dB»: %1 Тл").arg(SwingText(*swing))
+            : QStringLiteral("Взять в поле «Индукция dB»"));
+  if (!material) return QStringLiteral("Нет материала с таким именем.");
+  QString text =
+      QStringLiteral(
+          "%1 (%2, %3): μi %4 в поле «Проницаемость». Bsat %5 мТл при "
+          "25 °C, %6 мТл при 100 °C.")
+          .arg(QString::fromStdString(material->name), QString::fromStdString(material->maker),
+               KindText(*material), DecimalText(material->initialPermeability, 0),
+               material->bsat25T ? Millitesla(material->bsat25T) : QStringLiteral("—"),
+               Millitesla(material->bsat100T));
+  const QString frequencies = FrequencyRange(*material);
+  text += frequencies.isEmpty() ? QStringLiteral(" Диапазон частот источник не приводит.")
+                                : QStringLiteral(" Частоты %1 кГц.").arg(frequencies);
+  if (!material->correction.empty()) {
+    text += QStringLiteral(" Примечание: ") + QString::fromStdString(material->correction) + '.';
+  }
+  return text;
+}
+
+MaterialChoice MaterialDialog::Chosen() const {
+  const int row = CurrentRow();
+  if (row < 0) return {};
+  MaterialChoice choice{&catalogue_.materials[static_cast<std::size_t>(row)], std::nullopt};
+  if (takeSwing_->isChecked()) choice.swingT = SuggestedInductionSwingT(*choice.material);
+  return choice;
+}

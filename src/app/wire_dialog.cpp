@@ -1,0 +1,116 @@
+#include "wire_dialog.h"
+
+#include <QFont>
+#include <QStandardItemModel>
+
+namespace {
+
+const QColor kMarkedRow(0xD8, 0xF0, 0xD8);
+
+QString Millimetres(const std::optional<double>& mm) {
+  return mm ? DecimalText(*mm, 3) : QString();
+}
+
+QString MarkFor(const Wire& wire, const WindingRanges& ranges) {
+  const bool primary = ranges.primary && ranges.primary->Contains(wire.copperDiameterMm);
+  const bool secondary = ranges.secondary && ranges.secondary->Contains(wire.copperDiameterMm);
+  if (primary && secondary) return QStringLiteral("первичка, вторичка");
+  if (primary) return QStringLiteral("первичка");
+  if (secondary) return QStringLiteral("вторичка");
+  return {};
+}
+
+QList<QStandardItem*> WireRow(const Wire& wire, int order, const QString& mark) {
+  const bool awg = wire.standard == WireStandard::Awg;
+  auto* name = TextItem(QString::fromStdString(wire.designation));
+  name->setData(order, kSortRole);
+  name->setData(QString::fromStdString(NameKey(wire.designation)), kSearchRole);
+  QList<QStandardItem*> row{
+      name,
+      TextItem(awg ? QStringLiteral("AWG") : QStringLiteral("МЭК 60317")),
+      NumberItem(Millimetres(wire.copperDiameterMm), wire.copperDiameterMm),
+      NumberItem(Millimetres(awg ? wire.singleBuildMm : wire.grade1OverallMm),
+                 (awg ? wire.singleBuildMm : wire.grade1OverallMm).value_or(-1)),
+      NumberItem(Millimetres(awg ? wire.heavyBuildMm : wire.grade2OverallMm),
+                 (awg ? wire.heavyBuildMm : wire.grade2OverallMm).value_or(-1)),
+      NumberItem(Millimetres(wire.grade3OverallMm), wire.grade3OverallMm.value_or(-1)),
+      NumberItem(DecimalText(wire.sectionMm2, 4), wire.sectionMm2),
+      NumberItem(DecimalText(wire.resistance20OhmPerM, 4), wire.resistance20OhmPerM),
+      NumberItem(wire.awg ? QString::number(*wire.awg) : QString(), wire.awg.value_or(-1)),
+      TextItem(mark)};
+  if (!mark.isEmpty()) {
+    for (QStandardItem* item : row) {
+      item->setBackground(kMarkedRow);
+      QFont bold = item->font();
+      bold.setBold(true);
+      item->setFont(bold);
+    }
+  }
+  return row;
+}
+
+QString RangeText(const char* winding, const std::optional<DiameterRange>& range) {
+  if (!range) return {};
+  return QStringLiteral("%1 %2–%3 мм")
+      .arg(QString::fromUtf8(winding), DecimalText(range->fromMm, 3), DecimalText(range->toMm, 3));
+}
+
+}  // namespace
+
+WireDialog::WireDialog(const Catalogue& catalogue, const WindingRanges& ranges,
+                       const QString& lastChosen, QWidget* parent)
+    : CatalogueDialog(QStringLiteral("Обмоточный провод"),
+                      QStringLiteral("Диаметр или обозначение: 0,315, 0.5, AWG 24"), parent),
+      catalogue_(catalogue),
+      ranges_(ranges) {
+  auto* model = new QStandardItemModel;
+  int firstMarked = -1;
+  for (int i = 0; i < static_cast<int>(catalogue.wires.size()); ++i) {
+    const QString mark = MarkFor(catalogue.wires[static_cast<std::size_t>(i)], ranges);
+    if (!mark.isEmpty() && firstMarked < 0) firstMarked = i;
+    model->appendRow(WireRow(catalogue.wires[static_cast<std::size_t>(i)], i, mark));
+  }
+  // For AWG sizes the first two outer diameters are NEMA's single and heavy build.
+  SetTable({QStringLiteral("Провод"), QStringLiteral("Стандарт"), QStringLiteral("Медь, мм"),
+            QStringLiteral("Изол. 1, мм"), QStringLiteral("Изол. 2, мм"),
+            QStringLiteral("Изол. 3, мм"), QStringLiteral("Сечение, мм²"),
+            QStringLiteral("R 20 °C, Ом/м"), QStringLiteral("AWG"), QStringLiteral("Диапазон")},
+           model);
+  if (const Wire* last = catalogue.FindWire(lastChosen.toStdString()); last && firstMarked < 0) {
+    SelectRow(static_cast<int>(last - catalogue.wires.data()));
+  } else if (firstMarked >= 0) {
+    SelectRow(firstMarked);
+  }
+}
+
+QString WireDialog::Mark(int row) const {
+  return MarkFor(catalogue_.wires[static_cast<std::size_t>(row)], ranges_);
+}
+
+QString WireDialog::DetailsText(int row) const {
+  QStringList ranges;
+  for (const QString& range :
+       {RangeText("первичка", ranges_.primary), RangeText("вторичка", ranges_.secondary)}) {
+    if (!range.isEmpty()) ranges << range;
+  }
+  QString text = ranges.isEmpty()
+                     ? QStringLiteral("В последнем отчёте нет диапазонов диаметров провода.")
+                     : QStringLiteral(
+                           "Диапазоны последнего отчёта (медь): %1; провода в них "
+                           "выделены.")
+                           .arg(ranges.join(QStringLiteral(", ")));
+  if (row >= 0) {
+    const Wire& wire = catalogue_.wires[static_cast<std::size_t>(row)];
+    text += QStringLiteral(
+                " %1: медь %2 мм, сечение %3 мм², R 20 °C ≈ %4 Ом/м (по удельному "
+                "сопротивлению чистой меди).")
+                .arg(QString::fromStdString(wire.designation), Millimetres(wire.copperDiameterMm),
+                     DecimalText(wire.sectionMm2, 4), DecimalText(wire.resistance20OhmPerM, 4));
+  }
+  return text;
+}
+
+const Wire* WireDialog::Chosen() const {
+  const int row = CurrentRow();
+  return row >= 0 ? &catalogue_.wires[static_cast<std::size_t>(row)] : nullptr;
+}

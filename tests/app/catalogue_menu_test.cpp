@@ -1,0 +1,262 @@
+// The «Справочник» menu: its dialogs driven from the keyboard, what choosing puts into the
+// window, the view's refresh that follows, and what is remembered where.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "catalogue_memory.h"
+#include "catalogue_resource.h"
+#include "core_dialog.h"
+#include "font_substitutions.h"
+#include "form_test_support.h"
+#include "material_dialog.h"
+#include "selection_codes.h"
+#include "wire_dialog.h"
+
+namespace {
+
+// Runs `drive` on the first modal dialog of type Dialog that opens while `open` runs, then
+// makes sure the dialog is closed.
+template <typename Dialog>
+void WithDialog(const std::function<void()>& open, const std::function<void(Dialog&)>& drive) {
+  bool driven = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog || driven) return;
+    driven = true;
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    drive(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+  poll.start();
+  open();
+  QVERIFY(driven);
+}
+
+QAction* MenuItem(const TForm1& form, const char* name) {
+  return Child<QAction>(form, name);
+}
+
+// Keys typed as a person types them: into whatever has the focus.
+void Type(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
+    } else {  // Cyrillic letters and signs: a key event that carries the character
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
+    }
+  }
+}
+void Press(Qt::Key key) {
+  QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+}
+
+QStringList DimensionTexts(const TForm1& form) {
+  return {form.Edit1->text(), form.Edit2->text(), form.Edit3->text(), form.Edit4->text()};
+}
+
+}  // namespace
+
+class CatalogueMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    RegisterFontSubstitutions();
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  }
+
+  // The window starts without reading the catalogue; the menu comes after the window's own.
+  void startsWithoutCatalogue() {
+    TemporaryWorkDir dir;
+    TForm1 form;
+    form.Timer1Timer();
+    QVERIFY(!BuiltInCatalogueLoaded());
+    const QList<QAction*> bar = form.menuBar()->actions();
+    QCOMPARE(bar.last()->objectName(), QStringLiteral("CatalogueMenu"));
+    QCOMPARE(bar.last()->text(), QStringLiteral("Справочник"));
+    QStringList items;
+    for (const QAction* action : bar.last()->menu()->actions()) items << action->text();
+    QCOMPARE(items, (QStringList{"Сердечник…", "Материал…", "Провод…", "", "Источники данных…"}));
+  }
+
+  void chooseCoreByKeyboard_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("coreKind");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("caption1");
+    // A ring leaves Edit4 as it was; the refresh hides it.
+    QTest::newRow("E") << "e 55/28" << 0 << 2 << QStringList{"27,5", "55,15", "16,95", "20,7"}
+                       << "H1 Высота";
+    QTest::newRow("E, second match")
+        << "E 55/28" << 1 << 2 << QStringList{"27,5", "55,15", "16,95", "24,6"} << "H1 Высота";
+    QTest::newRow("ring") << "40/24/16" << 0 << 1 << QStringList{"40", "24", "16", "old"}
+                          << "D1 внеш Д.";
+    QTest::newRow("U") << "U26" << 0 << 3 << QStringList{"22,2", "25,8", "8,4", "16"}
+                       << "H1 Высота";
+    QTest::newRow("Russian ring") << "К31×18,5×7" << 0 << 1 << QStringList{"31", "18,5", "7", "old"}
+                                  << "D1 внеш Д.";
+  }
+
+  // Typing part of a name, the arrows and Enter choose a core: the kind goes through the
+  // menu's own path (the results panel hides), the fields are filled, the refresh follows.
+  void chooseCoreByKeyboard() {
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(int, coreKind);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, caption1);
+    TemporaryWorkDir dir;
+    TForm1 form;
+    form.show();
+    form.N4Click();
+    form.Edit4->setText("old");
+    form.GroupBox1->show();
+    WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
+                           [&](CoreDialog& dialog) {
+                             QCOMPARE(QApplication::focusWidget(), dialog.SearchBox());
+                             Type(typed);
+                             for (int i = 0; i < downs; ++i) Press(Qt::Key_Down);
+                             Press(Qt::Key_Return);
+                             QVERIFY(!dialog.isVisible());
+                           });
+    QCOMPARE(int(CoreKind), coreKind);
+    QCOMPARE(DimensionTexts(form), fields);
+    QVERIFY(form.GroupBox1->isHidden());
+    QTRY_COMPARE(form.Label1->text(), caption1);
+    QCOMPARE(Shown(form.Edit4), coreKind != 1);
+  }
+
+  // Escape, or a name that is not a core, leave the window as it was.
+  void cancelChangesNothing() {
+    TemporaryWorkDir dir;
+    TForm1 form;
+    form.show();
+    form.N3Click();
+    form.Edit1->setText("20");
+    WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
+                           [&](CoreDialog& dialog) {
+                             Type("T 40");
+                             Press(Qt::Key_Escape);
+                             QVERIFY(!dialog.isVisible());
+                           });
+    WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
+                           [&](CoreDialog& dialog) {
+                             Type("К16×28×9");
+                             QVERIFY(dialog.Details()->text().contains("меньше наружного"));
+                             Press(Qt::Key_Return);
+                             QVERIFY(dialog.isVisible());
+                           });
+    QCOMPARE(int(CoreKind), 2);
+    QCOMPARE(form.Edit1->text(), QStringLiteral("20"));
+  }
+
+  // The last core and material come back in the next run's dialogs, from the user's
+  // configuration; the settings file keeps its sixteen lines.
+  void rememberedOutsideSettingsFile() {
+    TemporaryWorkDir dir;
+    {
+      TForm1 form;
+      form.show();
+      WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
+                             [](CoreDialog&) {
+                               Type("ETD 34");
+                               Press(Qt::Key_Return);
+                             });
+      WithDialog<MaterialDialog>([&] { MenuItem(form, "ChooseMaterial")->trigger(); },
+                                 [](MaterialDialog&) {
+                                   Type("3C90");
+                                   Press(Qt::Key_Return);
+                                 });
+      form.BitBtn1Click();
+    }
+    QCOMPARE(
+        ReadFile(kSettingsFile),
+        SettingsBytes({"17,3", "34,2", "10,8", "8,482", "", "", "", "", "", "", "2300"}, "2", "1"));
+    QCOMPARE(RememberedChoice(CatalogueChoice::Core), QStringLiteral("ETD 34/17/11"));
+    TForm1 form;
+    WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
+                           [](CoreDialog& dialog) {
+                             QCOMPARE(QString::fromStdString(dialog.Chosen()->name),
+                                      QStringLiteral("ETD 34/17/11"));
+                             QVERIFY(dialog.Details()->text().contains("не приведены"));
+                           });
+    WithDialog<MaterialDialog>([&] { MenuItem(form, "ChooseMaterial")->trigger(); },
+                               [](MaterialDialog& dialog) {
+                                 QCOMPARE(QString::fromStdString(dialog.Chosen().material->name),
+                                          QStringLiteral("3C90"));
+                               });
+  }
+
+  // μi goes to "Проницаемость"; the suggested swing goes to "Индукция dB" only when taken.
+  void chooseMaterial() {
+    TemporaryWorkDir dir;
+    TForm1 form;
+    form.show();
+    form.Edit12->setText("0,1");
+    for (const bool take : {false, true}) {
+      WithDialog<MaterialDialog>([&] { MenuItem(form, "ChooseMaterial")->trigger(); },
+                                 [&](MaterialDialog& dialog) {
+                                   Type("n87");
+                                   QCOMPARE(dialog.TakeSwing()->text(),
+                                            QStringLiteral("Взять в поле «Индукция dB»: 0,19 Тл"));
+                                   QVERIFY(dialog.Details()->text().contains("25–500 кГц"));
+                                   dialog.TakeSwing()->setChecked(take);
+                                   Press(Qt::Key_Return);
+                                 });
+      QCOMPARE(form.Edit11->text(), QStringLiteral("2200"));
+      QCOMPARE(form.Edit12->text(), take ? QStringLiteral("0,19") : QStringLiteral("0,1"));
+    }
+  }
+
+  // After a report whose windings fit, the wires inside its ranges are marked.
+  void wiresInsideReportRangesMarked() {
+    TemporaryWorkDir dir;
+    TForm1 form;
+    const QStringList fields{"40", "24", "10", "", "155", "15", "40",
+                             "1",  "1",  "",   "", "0,2", "",   "2"};
+    for (int i = 0; i < fields.size(); ++i) {
+      Child<QLineEdit>(form, QString("Edit%1").arg(i + 1).toLatin1())->setText(fields[i]);
+    }
+    form.N13Click();
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));  // decimal comma
+    form.N11Click();
+    QLocale::setDefault(previous);
+    QVERIFY(ReportLines(form).contains("Первичка диаметр обмотки от 0,6 до 0,78 мм"));
+    WithDialog<WireDialog>(
+        [&] { MenuItem(form, "ChooseWire")->trigger(); },
+        [](WireDialog& dialog) {
+          QStringList marked;
+          const auto& wires = BuiltInCatalogue().wires;
+          for (int row = 0; row < int(wires.size()); ++row) {
+            if (!dialog.Mark(row).isEmpty()) {
+              marked << QString::fromStdString(wires[row].designation) + " " + dialog.Mark(row);
+            }
+          }
+          QCOMPARE(marked, (QStringList{"0.630 mm первичка", "0.710 mm первичка",
+                                        "2.000 mm вторичка", "2.240 mm вторичка", "AWG 11 вторичка",
+                                        "AWG 12 вторичка", "AWG 21 первичка", "AWG 22 первичка"}));
+          QCOMPARE(dialog.Chosen()->designation, "0.630 mm");
+        });
+  }
+
+ private:
+  QTemporaryDir config_;
+};
+
+QTEST_MAIN(CatalogueMenuTest)
+#include "catalogue_menu_test.moc"
