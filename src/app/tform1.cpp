@@ -15,9 +15,10 @@
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
-  lossWindow_ = new LossWindowHost(this, MainMenu1);
   ConnectHandlers();
-  AddCatalogueMenu(*this);
+  // «Потери и нагрев» goes under «Справочник»: the window's width has no room for another
+  // menu in the bar.
+  lossWindow_ = new LossWindowHost(this, AddCatalogueMenu(*this));
   FormCreate();
 }
 

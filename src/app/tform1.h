@@ -161,7 +161,7 @@ class TForm1 : public QMainWindow, public CalcView {
 
   std::array<QLineEdit*, 14> fields_{};
   QPointer<QWidget> focusBeforeResults_;
-  // The menu «Анализ» and the window «Потери и нагрев», which follows every calculation.
+  // The window «Потери и нагрев», which follows every calculation, and its menu item.
   LossWindowHost* lossWindow_ = nullptr;
   // In the order of the code tables, kCoreKinds and kConverterModes.
   std::array<QAction*, kCoreKinds.size()> coreItems_{};

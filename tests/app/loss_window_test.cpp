@@ -1,4 +1,4 @@
-// «Потери и нагрев»: the menu «Анализ» after the specified menus, the window loaded on the
+// «Потери и нагрев»: its item under «Справочник» with Ctrl+L, the window loaded on the
 // first opening only (Qt Charts is not in the process before), not modal, following every
 // calculation with its figures in the locale's numbers, a refusal for a run without a
 // design, its choices remembered, and the program's state untouched.
@@ -73,13 +73,12 @@ class LossWindowTest : public QObject {
 
 void LossWindowTest::menuAndLoadingOnFirstUse() {
   TForm1 form;
-  const QList<QAction*> bar = form.menuBar()->actions();
-  QCOMPARE(bar.last()->objectName(), QStringLiteral("AnalysisMenu"));
-  QCOMPARE(bar.last()->text(), QStringLiteral("Анализ"));
-  const QList<QAction*> items = bar.last()->menu()->actions();
-  QCOMPARE(items.size(), 1);
-  QCOMPARE(items[0]->text(), QStringLiteral("Потери и нагрев"));
-  QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+  // The last item of «Справочник», after a separator.
+  const QList<QAction*> items = Child<QMenu>(form, "CatalogueMenu")->actions();
+  QVERIFY(items.size() >= 2);
+  QVERIFY(items[items.size() - 2]->isSeparator());
+  QCOMPARE(items.last()->text(), QStringLiteral("Потери и нагрев"));
+  QCOMPARE(items.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 
   // A calculation before the window exists loads nothing either.
   form.N11Click();

@@ -262,8 +262,7 @@ void LayoutTest::menuItemsInOrder() {
   // The specified menu first; menus added since come after it.
   QCOMPARE(captions(form.menuBar()->actions()),
            (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
-                        "N12=Обратноходовой", "N10=Расчет", "CatalogueMenu=Справочник",
-                        "AnalysisMenu=Анализ"}));
+                        "N12=Обратноходовой", "N10=Расчет", "CatalogueMenu=Справочник"}));
   QCOMPARE(captions(Child<QMenu>(form, "N1")->actions()),
            (QStringList{"N2=Кольцо", "N3=Ш образный", "N4=П образный"}));
   QCOMPARE(
@@ -271,7 +270,7 @@ void LayoutTest::menuItemsInOrder() {
       (QStringList{"N13=1 обмотка выход- 1 обмотка", "N6=1 обмотка  выход - средняя точка",
                    "N14=Средняя точка выход- 1 обмотка", "N7=Срелняя точка выход- средн. точка"}));
   for (const QAction* action : form.findChildren<QAction*>()) {
-    // «Потери и нагрев» under «Анализ» has its own shortcut (loss_window_test).
+    // «Потери и нагрев» under «Справочник» has its own shortcut (loss_window_test).
     if (action->objectName() == QStringLiteral("LossWindowAction")) continue;
     QVERIFY(!action->isCheckable());
     QVERIFY(action->shortcut().isEmpty());

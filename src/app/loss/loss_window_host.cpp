@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QLibrary>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -17,12 +16,9 @@ constexpr char kInstalledLibraryFolder[] = VUSKO2_LOSS_WINDOW_FOLDER;
 
 }  // namespace
 
-LossWindowHost::LossWindowHost(QWidget* mainWindow, QMenuBar* menuBar)
+LossWindowHost::LossWindowHost(QWidget* mainWindow, QMenu* menu)
     : QObject(mainWindow), mainWindow_(mainWindow) {
-  auto* menu = new QMenu(QStringLiteral("Анализ"), menuBar);
-  menu->setObjectName(QStringLiteral("AnalysisMenu"));
-  menu->menuAction()->setObjectName(QStringLiteral("AnalysisMenu"));
-  menuBar->addMenu(menu);
+  menu->addSeparator();
   open_ = menu->addAction(QStringLiteral("Потери и нагрев"));
   open_->setObjectName(QStringLiteral("LossWindowAction"));
   open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));

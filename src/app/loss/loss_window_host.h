@@ -9,17 +9,18 @@
 
 class QAction;
 class QLibrary;
-class QMenuBar;
+class QMenu;
 class QWidget;
 
-// The main window's side of «Потери и нагрев»: the menu «Анализ» with its item and
-// shortcut, the library loaded on the first opening, and every calculation passed on to
-// the window once it exists (the last one is kept until then).
+// The main window's side of «Потери и нагрев»: its menu item and shortcut, the library
+// loaded on the first opening, and every calculation passed on to the window once it
+// exists (the last one is kept until then).
 class LossWindowHost : public QObject {
   Q_OBJECT
 
  public:
-  LossWindowHost(QWidget* mainWindow, QMenuBar* menuBar);
+  // Adds the item, after a separator, at the end of `menu`.
+  LossWindowHost(QWidget* mainWindow, QMenu* menu);
   ~LossWindowHost() override;
 
   QAction* OpenAction() const { return open_; }
