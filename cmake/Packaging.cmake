@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # plugins that open the window, the faces the window draws its Windows fonts with, and
 # Qt's own Russian texts for the message boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt Charts is named as well: only the loss window's library, loaded at run time, links it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation, fonts-liberation2, qt6-translations-l10n")
+    "qt6-qpa-plugins, fonts-liberation, fonts-liberation2, qt6-translations-l10n, libqt6charts6")
 # shared-mime-info's trigger registers the project file type the package installs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, shared-mime-info")
 

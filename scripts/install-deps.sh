@@ -9,6 +9,8 @@ PACKAGES=(
   # Qt 6 widgets, print support (with qt6-base-dev), SVG rendering, Russian translations of
   # Qt's own texts
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  # Qt Charts for the loss window (its CMake package needs Qt's OpenGL module's)
+  qt6-charts-dev libqt6opengl6-dev
   # fonts the window substitutes for its Windows faces
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   # tests, benchmarks, fuzzing

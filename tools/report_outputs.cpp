@@ -27,6 +27,28 @@ void WriteText(const FileReport& report) {
   for (const QString& line : report.source.lines) std::cout << "| " << line.toStdString() << "\n";
   std::cout << "colour: " << ColorName(report.source.color) << "\n";
   if (report.failure) std::cout << "failure: " << *report.failure << "\n";
+  for (const auto& [key, value] : report.figures)
+    std::cout << "analysis: " << key << "=" << value << "\n";
+}
+
+// A figure as a JSON number where its text is one, otherwise as text (the material, the
+// verdict, a refusal).
+QJsonValue FigureValue(const std::string& text) {
+  bool number = false;
+  const double value = QString::fromStdString(text).toDouble(&number);
+  return number ? QJsonValue(value) : QJsonValue(QString::fromStdString(text));
+}
+
+// The analysis figures as the JSON object and the page's section.
+void AddFigures(FileReport& report) {
+  if (report.figures.empty()) return;
+  DocumentSection section{QCoreApplication::translate("ReportOutput", "Потери и нагрев"), {}};
+  for (const auto& [key, value] : report.figures) {
+    const QString name = QString::fromStdString(key);
+    report.analysis[name] = FigureValue(value);
+    section.rows.push_back({name, QString::fromStdString(value), {}});
+  }
+  report.sections.push_back(std::move(section));
 }
 
 QJsonValue OptionalText(const std::optional<QString>& text) {
@@ -120,6 +142,7 @@ ReportSource ReportSourceOf(const SettingsValues& inputs, const CalcView& view,
 }
 
 void ReportOutput::Add(FileReport report) {
+  AddFigures(report);
   if (options_.format == OutputOptions::Format::Text) WriteText(report);
   report.source.projectName = QFileInfo(report.name).fileName();
   reports_.push_back(std::move(report));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct FileReport {
   // numbers under "analysis" in its JSON object (left out when empty).
   std::vector<DocumentSection> sections;
   QJsonObject analysis;
+  // The loss analysis as KEY=VALUE figures: printed after the report, and put into the JSON
+  // object and the PDF page by Add.
+  std::vector<std::pair<std::string, std::string>> figures;
 };
 
 // The captions the run read and the report it left, taken from the view.

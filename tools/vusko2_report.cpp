@@ -3,10 +3,13 @@
 //   vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] [--] FILE...
 //   vusko2-report --list-cores | --list-materials | --list-wires
 //   vusko2-report [--separator=SEP] --core NAME [--] FILE...
+//   vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] [--ambient C]
+//                 [--] FILE...
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
 // click on "Расчет" would; the files run in order in one process, so the calculation
 // state carries over from file to file as between clicks in one run of the program.
+// With --analysis each report is followed by its losses and temperature (report_analysis.h).
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,6 +24,7 @@
 #include "catalogue_table.h"
 #include "recording_view.h"
 #include "report_outputs.h"
+#include "report_analysis.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
@@ -111,9 +115,13 @@ std::string LoadFailureText(const LoadFailure& failure) {
 
 int main(int argc, char* argv[]) {
   const auto app = MakeReportApplication(argc, argv);
-  const auto options = ParseArguments(QCoreApplication::arguments());
+  QStringList arguments = QCoreApplication::arguments();
+  std::string analysisError;
+  const auto analysis = ReportAnalysis::Take(arguments, analysisError);
+  if (!analysisError.empty()) std::cerr << "vusko2-report: " << analysisError << "\n";
+  const auto options = analysisError.empty() ? ParseArguments(arguments) : std::nullopt;
   if (!options) {
-    std::cerr << kUsage << kCatalogueUsage;
+    std::cerr << kUsage << kCatalogueUsage << kAnalysisUsage;
     return 2;
   }
   if (options->catalogue.Listing()) {
@@ -147,7 +155,12 @@ int main(int argc, char* argv[]) {
     std::optional<QString> loadFailure;
     if (loaded.failure) loadFailure = QString::fromStdString(LoadFailureText(*loaded.failure));
     FileReport report{
-        file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color), {}, {}};
+        file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color), {}, {},
+        {}};
+    if (analysis) {
+      report.figures = analysis->Figures(state, values.coreKind, values.converterMode, view.lines,
+                                         options->separator, failure.has_value());
+    }
     output.Add(std::move(report));
   }
   return output.Finish();

@@ -10,6 +10,7 @@
 #include "catalogue_menu.h"
 #include "clickable_label.h"
 #include "file_menu.h"
+#include "loss_window_host.h"
 #include "picture_button.h"
 #include "report_line_delegate.h"
 #include "selection_codes.h"
@@ -17,7 +18,9 @@
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   ConnectHandlers();
-  AddCatalogueMenu(*this);
+  // «Потери и нагрев» goes under «Справочник»: the window's width has no room for another
+  // menu in the bar.
+  lossWindow_ = new LossWindowHost(this, AddCatalogueMenu(*this));
   fileMenu_ = new FileMenu(*this);
   FormCreate();
 }

@@ -13,6 +13,7 @@
 
 class ClickableLabel;
 class FileMenu;
+class LossWindowHost;
 class PictureButton;
 class QAction;
 class QGroupBox;
@@ -176,6 +177,8 @@ class TForm1 : public QMainWindow, public CalcView {
 
   std::array<QLineEdit*, 14> fields_{};
   QPointer<QWidget> focusBeforeResults_;
+  // The window «Потери и нагрев», which follows every calculation, and its menu item.
+  LossWindowHost* lossWindow_ = nullptr;
   // In the order of the code tables, kCoreKinds and kConverterModes.
   std::array<QAction*, kCoreKinds.size()> coreItems_{};
   std::array<PictureButton*, kCoreKinds.size()> corePictures_{};

@@ -14,6 +14,7 @@
 #include "calc_error.h"
 #include "clickable_label.h"
 #include "message_text.h"
+#include "loss_window_host.h"
 #include "picture_button.h"
 #include "run_calculation.h"
 #include "selection.h"
@@ -188,12 +189,18 @@ void TForm1::k_1Click() {
 }
 
 void TForm1::N11Click() {
+  const CalcState before = ProgramCalcState;
   Guarded([this] {
     const std::string separator = QLocale().decimalPoint().toStdString();
     RunCalculation(*this, CoreKind, ConverterMode, ProgramCalcState, separator);
   });
   // A new report is read from its first line, whatever the last one was scrolled to.
   ListBox1->scrollToTop();
+  DesignFields design{{}, CoreKind, ConverterMode};
+  for (std::size_t i = 0; i < design.fields.size(); ++i) {
+    design.fields[i] = fields_[i]->text().toStdString();
+  }
+  lossWindow_->Calculated(before, design);
 }
 
 void TForm1::BitBtn1Click() {

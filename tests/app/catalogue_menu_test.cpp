@@ -84,12 +84,15 @@ class CatalogueMenuTest : public QObject {
     TForm1 form;
     form.Timer1Timer();
     QVERIFY(!BuiltInCatalogueLoaded());
-    const QList<QAction*> bar = form.menuBar()->actions();
-    QCOMPARE(bar.at(5)->objectName(), QStringLiteral("CatalogueMenu"));
-    QCOMPARE(bar.at(5)->text(), QStringLiteral("Справочник"));
+    // Right after the window's own five (the layout test has the whole menu bar).
+    const QAction* menu = form.menuBar()->actions().value(5);
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("CatalogueMenu"));
+    QCOMPARE(menu->text(), QStringLiteral("Справочник"));
     QStringList items;
-    for (const QAction* action : bar.at(5)->menu()->actions()) items << action->text();
-    QCOMPARE(items, (QStringList{"Сердечник…", "Материал…", "Провод…", "", "Источники данных…"}));
+    for (const QAction* action : menu->menu()->actions()) items << action->text();
+    QCOMPARE(items, (QStringList{"Сердечник…", "Материал…", "Провод…", "", "Источники данных…", "",
+                                 "Потери и нагрев"}));
   }
 
   void chooseCoreByKeyboard_data() {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,6 +34,16 @@ class TemporaryWorkDir {
  private:
   QString previous_;
   QTemporaryDir dir_;
+};
+
+// A locale made the default for the lifetime of the object.
+class DefaultLocale {
+ public:
+  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~DefaultLocale() { QLocale::setDefault(previous_); }
+
+ private:
+  QLocale previous_;
 };
 
 inline constexpr char kSettingsFile[] = "vusko2.pelnora";

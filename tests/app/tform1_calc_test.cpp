@@ -22,16 +22,6 @@ QColor ReportColorOf(const TForm1& form) {
   return static_cast<const ReportLineDelegate*>(form.ListBox1->itemDelegate())->textColor();
 }
 
-// A locale made the default for the lifetime of the object.
-class DefaultLocale {
- public:
-  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-  ~DefaultLocale() { QLocale::setDefault(previous_); }
-
- private:
-  QLocale previous_;
-};
-
 // An E core for a flyback converter that fits: the full report, navy.
 const QStringList kFlybackFields = {"60", "60", "10", "10",   "300", "12",  "30",
                                     "1",  "1",  "2",  "2000", "0,2", "450", "0,2"};

@@ -1,7 +1,9 @@
 # Runs vusko2-report in the folder of the settings files and compares its output, or its
 # exit status, with what is expected.
 #   -DTOOL=... -DCASES=<folder> -DARGS=<arguments joined by |> [-DEXPECTED=<file>]
-#   [-DEXPECT_STATUS=<n>]
+#   [-DEXPECT_STATUS=<n>] [-DWITHOUT_ANALYSIS=ON]
+# WITHOUT_ANALYSIS drops the "analysis: " lines before comparing: the report around them
+# must be the report without the analysis.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 execute_process(
   COMMAND ${TOOL} ${ARGS}
@@ -14,6 +16,9 @@ if(NOT DEFINED EXPECT_STATUS)
 endif()
 if(NOT status STREQUAL EXPECT_STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_STATUS}\n${errors}")
+endif()
+if(WITHOUT_ANALYSIS)
+  string(REGEX REPLACE "analysis: [^\n]*\n" "" actual "${actual}")
 endif()
 if(DEFINED EXPECTED)
   file(READ ${EXPECTED} expected)

@@ -1,0 +1,171 @@
+#include "analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "copper.h"
+#include "thermal.h"
+#include "winding_current.h"
+
+namespace {
+
+// Overall diameter used to count the layers: the grade-2 enamel, the usual build.
+double OuterDiameter(const WireSize& wire) {
+  return wire.gradeTwoM > 0 ? wire.gradeTwoM : wire.nominalM;
+}
+
+// A wire is worth splitting into strands when it is thicker than about two skin depths.
+constexpr double kSkinDepthsBeforeStrands = 2;
+// How many of the standard sizes below two skin depths are tried for strands.
+constexpr int kStrandCandidates = 6;
+// An AC resistance at least this many times the DC one is worth strands.
+constexpr double kWorthwhileAcFactor = 1.05;
+// A bunch carries the same current with about the copper of the chosen wire: whole strands
+// round it up, by no more than this share, so that it does not win by copper alone.
+constexpr double kStrandCopperAllowance = 1.25;
+// The temperature loop: converged when the core temperature moves less than this, and
+// given up as a thermal runaway above the other figure or after that many rounds.
+constexpr double kConvergedK = 0.01;
+constexpr double kRunawayC = 400;
+constexpr int kMaxRounds = 100;
+
+struct Resistance {
+  int layers = 0;
+  double rdc = 0;
+  double rac = 0;
+};
+
+// DC and AC resistance of one winding (one half) wound of `strands` × `wire` in layers
+// across the winding length; both halves of a centre-tapped winding share the layers. The
+// conductors of a layer lie side by side (pitch = overall diameter), as in a full layer: for
+// a layer that is only partly filled this overstates the eddy loss rather than missing it.
+Resistance Resist(const WindingInput& w, const WireSize& wire, int strands, double breadthM,
+                  double skinDepthM, double temperatureC) {
+  const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
+  const double od = OuterDiameter(wire);
+  const int layers = std::max(1, static_cast<int>(std::ceil(conductors * od / breadthM)));
+  const double rdc = DcResistance(w.wireLengthM, wire.nominalM, strands, temperatureC);
+  const double fr = DowellFactor(RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
+  return {layers, rdc, rdc * fr};
+}
+
+// Strands of a thinner standard wire with at least, and about, the copper of the chosen
+// wire, which carry the same current; suggested when the chosen wire is over about two skin depths
+// thick and loses noticeably to eddy currents, and only a bunch with a smaller AC factor (less AC
+// loss for its copper) and a smaller AC resistance is offered, the least of those tried.
+std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const WireSize& chosen,
+                                               const WindingFigures& f,
+                                               const std::vector<WireSize>& wires, double breadthM,
+                                               double skinDepthM, double temperatureC) {
+  const double chosenFactor = f.racOhm / f.rdcOhm;
+  if (chosen.nominalM <= kSkinDepthsBeforeStrands * skinDepthM ||
+      chosenFactor < kWorthwhileAcFactor) {
+    return std::nullopt;
+  }
+  const double copper = w.strands * chosen.nominalM * chosen.nominalM;
+  std::optional<StrandSuggestion> best;
+  int tried = 0;
+  for (const WireSize& thin : WiresUpTo(wires, kSkinDepthsBeforeStrands * skinDepthM)) {
+    if (++tried > kStrandCandidates) break;
+    const int strands =
+        static_cast<int>(std::ceil(copper / (thin.nominalM * thin.nominalM) - 1e-9));
+    if (strands * thin.nominalM * thin.nominalM > kStrandCopperAllowance * copper) continue;
+    const Resistance r = Resist(w, thin, strands, breadthM, skinDepthM, temperatureC);
+    const bool better = r.rac < f.racOhm && r.rac / r.rdc < chosenFactor;
+    if (better && (!best || r.rac < best->racOhm)) best = StrandSuggestion{thin, strands, r.rac};
+  }
+  return best;
+}
+
+WindingFigures Winding(const WindingInput& w, double rmsA, const std::vector<WireSize>& wires,
+                       double breadthM, double skinDepthM, double temperatureC) {
+  WindingFigures f;
+  f.rmsA = rmsA;
+  f.wire = ChooseWire(wires, w.minDiameterM, w.maxDiameterM);
+  const WireSize wire = f.wire ? f.wire->wire : WireSize{"", w.minDiameterM, 0, 0};
+  f.diameterM = wire.nominalM;
+  const Resistance r = Resist(w, wire, w.strands, breadthM, skinDepthM, temperatureC);
+  f.layers = r.layers;
+  f.rdcOhm = r.rdc;
+  f.racOhm = r.rac;
+  f.lossW = rmsA * rmsA * r.rac * (w.tapped ? 2 : 1);
+  return f;
+}
+
+// Everything that depends on the temperature of core and winding, taken as one.
+void EvaluateAt(const DesignInput& d, const LossMaterial& material, const WindingCurrents& currents,
+                const std::vector<WireSize>& wires, double temperatureC, AnalysisResult& r) {
+  r.lossModel = ChooseLossModel(material, r.frequencyHz, temperatureC);
+  r.pvWm3 = IgseLossDensity(r.lossModel.ki, r.lossModel.alpha, r.lossModel.beta, r.flux);
+  r.coreLossW = r.pvWm3 * r.veM3;
+  r.skinDepthM = SkinDepth(r.frequencyHz, temperatureC);
+  r.primary = Winding(d.primary, currents.primaryRmsA, wires, d.windingBreadthM, r.skinDepthM,
+                      temperatureC);
+  r.secondary = Winding(d.secondary, currents.secondaryRmsA, wires, d.windingBreadthM, r.skinDepthM,
+                        temperatureC);
+  r.copperLossW = r.primary.lossW + r.secondary.lossW;
+  r.totalLossW = r.coreLossW + r.copperLossW;
+}
+
+Verdict Judge(const AnalysisResult& r) {
+  if (r.saturationT && r.flux.peakT >= *r.saturationT) return Verdict::Saturates;
+  if (r.thermalRunaway || r.coreTemperatureC > kHotCoreC) return Verdict::Hot;
+  return Verdict::Ok;
+}
+
+}  // namespace
+
+const char* VerdictKey(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Hot:
+      return "hot";
+    case Verdict::Saturates:
+      return "saturates";
+    case Verdict::Ok:
+      break;
+  }
+  return "ok";
+}
+
+AnalysisResult Analyse(const DesignInput& d, const LossMaterial& material,
+                       const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
+                       double ambientC) {
+  AnalysisResult r;
+  r.material = material.name;
+  const double area = core ? core->aeM2 : d.coreAreaM2;
+  r.core = core ? core->name : std::string();
+  r.veM3 = core ? core->veM3 : d.coreAreaM2 * d.pathLengthM;
+  r.frequencyHz = 1 / (d.pulseS + d.pauseS);
+  // The same volt-seconds on another cross-section give the swing in proportion.
+  r.flux = FluxFor(d.topology, d.pulseS, d.pauseS, d.inductionSwingT * d.coreAreaM2 / area);
+
+  const double duty = d.pulseS / (d.pulseS + d.pauseS);
+  const WindingCurrents currents =
+      CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns, duty,
+                   d.primary.tapped, d.secondary.tapped});
+  r.thermalResistanceKW = ThermalResistance(r.veM3);
+
+  // Core and copper losses depend on the temperature they cause: iterate to the fixed point.
+  double temperature = ambientC;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    EvaluateAt(d, material, currents, wires, temperature, r);
+    const double next = ambientC + r.thermalResistanceKW * r.totalLossW;
+    const bool settled = std::abs(next - temperature) < kConvergedK;
+    temperature = next;
+    if (settled) break;
+    if (temperature > kRunawayC || round + 1 == kMaxRounds) r.thermalRunaway = true;
+    if (r.thermalRunaway) break;
+  }
+  // Strands are a suggestion beside the figures: sought once, at the temperature reached.
+  const auto suggest = [&](const WindingInput& w, WindingFigures& f) {
+    const WireSize wire = f.wire ? f.wire->wire : WireSize{"", f.diameterM, 0, 0};
+    f.strands = SuggestStrands(w, wire, f, wires, d.windingBreadthM, r.skinDepthM, temperature);
+  };
+  suggest(d.primary, r.primary);
+  suggest(d.secondary, r.secondary);
+  r.coreTemperatureC = temperature;
+  r.temperatureRiseK = temperature - ambientC;
+  r.saturationT = SaturationAt(material, temperature);
+  r.verdict = Judge(r);
+  return r;
+}

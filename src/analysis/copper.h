@@ -1,0 +1,29 @@
+#pragma once
+
+// Copper: resistivity, skin depth, the AC resistance factor of a winding.
+
+// Resistivity of annealed copper at 20 °C and its temperature coefficient, IEC 60028
+// (International Annealed Copper Standard): 1/58 Ω·mm²/m and 0.00393 per K.
+inline constexpr double kCopperResistivity20 = 1.0 / 58.0 * 1e-6;  // Ω·m
+inline constexpr double kCopperTemperatureCoefficient = 0.00393;   // 1/K at 20 °C
+inline constexpr double kMagneticConstant = 1.25663706212e-6;      // μ0, H/m (CODATA 2018)
+
+// ρ(T) = ρ20 · (1 + α20 · (T − 20 °C)), IEC 60028.
+double CopperResistivity(double temperatureC);
+
+// Skin depth δ = √(ρ / (π · f · μ0)) for a non-magnetic conductor, in m.
+double SkinDepth(double frequencyHz, double temperatureC);
+
+// DC resistance of `length` m of `strands` round wires of copper diameter `diameter` m.
+double DcResistance(double lengthM, double diameterM, int strands, double temperatureC);
+
+// Dowell's factor Fr = Rac/Rdc for a winding of `layers` layers,
+// P. L. Dowell, "Effects of eddy currents in transformer windings", Proc. IEE 113(8), 1966:
+//   Fr = Δ · [ (sinh 2Δ + sin 2Δ)/(cosh 2Δ − cos 2Δ) + (2(m²−1)/3) · (sinh Δ − sin Δ)/(cosh Δ + cos
+//   Δ) ]
+// with m the layers and Δ the layer thickness over the skin depth. Round wire of diameter d
+// at a pitch p in the layer is taken as the square conductor of equal area with the layer's
+// porosity (W. G. Hurley, W. H. Wölfle, "Transformers and Inductors for Power Electronics",
+// Wiley 2013, ch. 6): Δ = (π/4)^(3/4) · (d/δ) · √(d/p).
+double DowellFactor(double delta, int layers);
+double RoundWireDelta(double diameterM, double pitchM, double skinDepthM);

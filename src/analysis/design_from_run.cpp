@@ -1,0 +1,126 @@
+#include "design_from_run.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "converter_modes.h"
+#include "core_kinds.h"
+
+namespace {
+
+constexpr double kCentimetre = 0.01;   // m
+constexpr double kMicrosecond = 1e-6;  // s
+constexpr double kSquareCentimetre = 1e-4;
+
+// The report's lines this reading needs, as the calculation writes them.
+constexpr const char* kErrorLine = "Введены не все данные";
+constexpr const char* kPathLengthLine = "Длина магнитной линии=";
+constexpr const char* kWindingLengthLine = "Длина намотки=";
+constexpr const char* kPrimaryWireLine = "Длина провода намотки первички=";
+constexpr const char* kSecondaryWireLine = "Длина провода намотки вторички=";
+constexpr const char* kTwoHalves = "2*";
+
+DesignReading Refused(Refusal reason, const char* text) {
+  DesignReading reading;
+  reading.reason = reason;
+  reading.refusal = text;
+  return reading;
+}
+
+// The flux and current shapes of a converter mode the menu offers.
+Topology TopologyOf(std::uint8_t mode) {
+  if (IsSingleEnded(mode)) return Topology::SingleEndedForward;
+  if (IsFlyback(mode)) return Topology::Flyback;
+  return Topology::DoubleEnded;
+}
+
+// The number in the line that starts with `prefix`, before the unit; "2*" in front of it
+// (two halves of a centre-tapped winding) is passed over.
+std::optional<double> NumberAfter(const std::vector<std::string>& lines, const std::string& prefix,
+                                  const std::string& separator) {
+  const auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  if (line == lines.end()) return std::nullopt;
+  std::string text = line->substr(prefix.size());
+  if (text.rfind(kTwoHalves, 0) == 0) text.erase(0, std::string(kTwoHalves).size());
+  text = text.substr(0, text.find(' '));
+  std::string number;  // with a point for the separator
+  for (std::size_t i = 0; i < text.size();) {
+    if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
+      number += '.';
+      i += separator.size();
+    } else {
+      number += text[i++];
+    }
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  return value;
+}
+
+// The strands of one winding (one half): the wire sizing doubled them for a centre tap.
+int Strands(double stored, bool tapped) {
+  return static_cast<int>(tapped ? stored / 2 : stored);
+}
+
+// The report's diameter range in m: for a winding that does not fit, the required diameter
+// and no upper bound.
+void Range(double fitCm, double maxCm, double requiredCm, WindingInput& w) {
+  const bool fits = maxCm > 0;
+  w.minDiameterM = (fits ? fitCm : requiredCm) * kCentimetre;
+  w.maxDiameterM = fits ? maxCm * kCentimetre : 0;
+}
+
+}  // namespace
+
+DesignReading ReadDesign(const CalcState& s, std::uint8_t coreKind, std::uint8_t converterMode,
+                         const std::vector<std::string>& lines, const std::string& separator) {
+  if (std::find(lines.begin(), lines.end(), kErrorLine) != lines.end()) {
+    return Refused(Refusal::ErrorBlock, "the calculation ended with missing or unusable input");
+  }
+  if (!FindConverterMode(converterMode) || !FindCoreKind(coreKind)) {
+    return Refused(Refusal::UnsupportedCode, "no loss estimate for this core or converter code");
+  }
+  const auto path = NumberAfter(lines, kPathLengthLine, separator);
+  const auto breadth = NumberAfter(lines, kWindingLengthLine, separator);
+  const auto primaryWire = NumberAfter(lines, kPrimaryWireLine, separator);
+  const auto secondaryWire = NumberAfter(lines, kSecondaryWireLine, separator);
+  if (!path || !breadth || !primaryWire || !secondaryWire) {
+    return Refused(Refusal::IncompleteReport, "the report is not complete");
+  }
+  if (!(s.PulseTime > 0 && s.PauseTime > 0 && s.InductionSwing > 0 && s.CoreArea > 0 && *path > 0 &&
+        *breadth > 0 && s.PrimaryTurns > 0 && s.SecondaryTurns > 0 && s.PrimaryCurrent > 0)) {
+    return Refused(Refusal::UnusableFigure,
+                   "the design has a figure a loss estimate cannot use (zero or negative)");
+  }
+
+  DesignInput d;
+  const bool primaryTapped = HasTappedPrimary(converterMode);
+  const bool secondaryTapped = HasTappedSecondary(converterMode);
+  d.topology = TopologyOf(converterMode);
+  d.pulseS = s.PulseTime * kMicrosecond;
+  d.pauseS = s.PauseTime * kMicrosecond;
+  d.inductionSwingT = s.InductionSwing;
+  d.coreAreaM2 = s.CoreArea * kSquareCentimetre;
+  d.pathLengthM = *path * kCentimetre;
+  d.windingBreadthM = *breadth * kCentimetre;
+  d.primaryCurrentA = s.PrimaryCurrent;
+  d.primary = {s.PrimaryTurns,
+               Strands(s.PrimaryStrands, primaryTapped),
+               primaryTapped,
+               0,
+               0,
+               *primaryWire * kCentimetre};
+  d.secondary = {s.SecondaryTurns,
+                 Strands(s.SecondaryStrands, secondaryTapped),
+                 secondaryTapped,
+                 0,
+                 0,
+                 *secondaryWire * kCentimetre};
+  Range(s.PrimaryFitDiameter, s.PrimaryMaxDiameter, s.PrimaryWireDiameter, d.primary);
+  Range(s.SecondaryFitDiameter, s.SecondaryMaxDiameter, s.SecondaryWireDiameter, d.secondary);
+  DesignReading reading;
+  reading.design = d;
+  return reading;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis.h"
+#include "calc_state.h"
+
+// The design a finished calculation run describes, read from the state it left and from its
+// report lines; the report is where the run keeps the magnetic path length, the winding
+// length and the two wire lengths, whose fields later stages reuse.
+// Why a run gives no design.
+enum class Refusal {
+  None,
+  ErrorBlock,        // missing or unusable input
+  Fault,             // the run ended in an arithmetic fault or a field that is not a number
+  UnsupportedCode,   // a core or converter code the menu does not offer
+  IncompleteReport,  // a report line the reading needs is missing
+  UnusableFigure,    // a zero or negative pulse, swing, cross-section, length, turns or current
+};
+
+struct DesignReading {
+  std::optional<DesignInput> design;
+  Refusal reason = Refusal::None;
+  std::string refusal;  // the reason in words, with the fault's message for a fault
+  std::string fault;    // the fault's message alone
+};
+
+// `lines` are the report's lines as the run wrote them with `decimalSeparator`. A run that
+// ended in the error block, a core or converter code the menu does not offer, or figures a
+// loss estimate cannot use (no pulse, no winding length) give a refusal. A run that ended in
+// a fault has no complete report: the caller does not ask.
+DesignReading ReadDesign(const CalcState& state, std::uint8_t coreKind, std::uint8_t converterMode,
+                         const std::vector<std::string>& lines,
+                         const std::string& decimalSeparator);

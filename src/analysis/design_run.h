@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis.h"
+#include "calc_state.h"
+#include "calc_view.h"
+#include "design_from_run.h"
+
+// A design as the window holds it: the texts of Edit1 to Edit14 and the two selection codes.
+struct DesignFields {
+  std::array<std::string, kFieldCount> fields;
+  std::uint8_t coreKind = 1;
+  std::uint8_t converterMode = 1;
+};
+
+// Runs the calculation for `design` on a copy of `state`, so that whatever the run carries
+// over from earlier runs is there as in the program, and reads the design it describes. The
+// program's state is never touched. A run that ends in a fault gives a refusal with the
+// fault's message.
+DesignReading RerunDesign(const CalcState& state, const DesignFields& design);
+
+// Losses against the primary turns, each point a rerun of the calculation with that many
+// turns (what the calculation makes of them: frequency, secondary turns, wire ranges and
+// lengths), analysed like the entered design.
+struct SweepPoint {
+  int turns = 0;
+  std::optional<AnalysisResult> result;  // nullopt where that run gives no design
+};
+
+struct TurnsSweep {
+  std::vector<SweepPoint> points;  // in rising turns
+  int enteredTurns = 0;
+  std::optional<std::size_t> minimum;  // the point with the least total loss
+};
+
+// The analysis settings a sweep point shares with the entered design.
+struct AnalysisSettings {
+  LossMaterial material;
+  std::optional<CoreInput> core;
+  std::vector<WireSize> wires;
+  double ambientC = 25;
+};
+
+inline constexpr int kSweepPoints = 100;
+
+// Whole turns from half to twice `enteredTurns`: every one where they are at most
+// `maxPoints`, otherwise `maxPoints` evenly spread.
+std::vector<int> SweepTurnsFor(int enteredTurns, int maxPoints = kSweepPoints);
+
+TurnsSweep SweepTurns(const CalcState& state, const DesignFields& design, int enteredTurns,
+                      const AnalysisSettings& settings, int maxPoints = kSweepPoints);

@@ -1,0 +1,99 @@
+#include "loss_chart.h"
+
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+constexpr double kMarkerSize = 11;
+constexpr int kLineWidth = 2;
+// Room above the highest curve, as a share of it.
+constexpr double kHeadroom = 1.1;
+
+// The three curves, in the order of the legend.
+struct Curve {
+  const char* name;
+  const char* title;
+  double AnalysisResult::*loss;
+  Qt::GlobalColor color;
+};
+constexpr Curve kCurves[] = {
+    {"CoreLoss", "Сердечник", &AnalysisResult::coreLossW, Qt::darkBlue},
+    {"CopperLoss", "Медь", &AnalysisResult::copperLossW, Qt::darkRed},
+    {"TotalLoss", "Всего", &AnalysisResult::totalLossW, Qt::black},
+};
+
+QScatterSeries* Marker(const char* name, const QString& title, QScatterSeries::MarkerShape shape,
+                       Qt::GlobalColor color) {
+  auto* marker = new QScatterSeries;
+  marker->setObjectName(QLatin1String(name));
+  marker->setName(title);
+  marker->setMarkerShape(shape);
+  marker->setMarkerSize(kMarkerSize);
+  marker->setColor(color);
+  return marker;
+}
+
+}  // namespace
+
+void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale) {
+  chart.removeAllSeries();
+  for (QAbstractAxis* axis : chart.axes()) chart.removeAxis(axis);
+  chart.setLocale(locale);
+  chart.setLocalizeNumbers(true);
+
+  double highest = 0;
+  for (const Curve& curve : kCurves) {
+    auto* series = new QLineSeries;
+    series->setObjectName(QLatin1String(curve.name));
+    series->setName(QString::fromUtf8(curve.title));
+    for (const SweepPoint& p : sweep.points) {
+      if (!p.result) continue;
+      const double loss = (*p.result).*curve.loss;
+      series->append(p.turns, loss);
+      highest = std::max(highest, loss);
+    }
+    chart.addSeries(series);
+    series->setPen(QPen(curve.color, kLineWidth));  // after adding: the theme sets its own
+  }
+  auto* entered = Marker("EnteredDesign", QStringLiteral("Введено"),
+                         QScatterSeries::MarkerShapeCircle, Qt::darkGreen);
+  auto* minimum = Marker("LeastLoss", QStringLiteral("Наименьшие потери"),
+                         QScatterSeries::MarkerShapeRectangle, Qt::red);
+  for (std::size_t i = 0; i < sweep.points.size(); ++i) {
+    const SweepPoint& p = sweep.points[i];
+    if (!p.result) continue;
+    if (p.turns == sweep.enteredTurns) entered->append(p.turns, p.result->totalLossW);
+    if (sweep.minimum == i) minimum->append(p.turns, p.result->totalLossW);
+  }
+  for (QScatterSeries* marker : {entered, minimum}) {
+    const QColor color = marker->color();
+    chart.addSeries(marker);
+    marker->setColor(color);
+    marker->setBorderColor(color);
+  }
+
+  auto* turns = new QValueAxis;
+  turns->setObjectName(QStringLiteral("TurnsAxis"));
+  turns->setTitleText(QStringLiteral("Витков первички"));
+  turns->setLabelFormat(QStringLiteral("%.0f"));
+  if (!sweep.points.empty()) {
+    turns->setRange(sweep.points.front().turns, sweep.points.back().turns);
+    turns->applyNiceNumbers();
+  }
+  auto* watts = new QValueAxis;
+  watts->setObjectName(QStringLiteral("LossAxis"));
+  watts->setTitleText(QStringLiteral("Потери, Вт"));
+  watts->setLabelFormat(QStringLiteral("%.3g"));
+  watts->setRange(0, highest > 0 ? highest * kHeadroom : 1);
+  watts->applyNiceNumbers();
+  chart.addAxis(turns, Qt::AlignBottom);
+  chart.addAxis(watts, Qt::AlignLeft);
+  for (QAbstractSeries* series : chart.series()) {
+    series->attachAxis(turns);
+    series->attachAxis(watts);
+  }
+}

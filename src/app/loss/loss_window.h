@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "analysis.h"
+#include "design_run.h"
+#include "loss_window_plugin.h"
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QTableWidget;
+struct Catalogue;
+
+// «Потери и нагрев»: the material, the core and the ambient temperature, remembered
+// between runs of the program; the figures of the last calculation's design in a table;
+// and the chart of the losses against the primary turns. It follows every calculation and
+// every change of its own choices. The program's state is never touched: the window reruns
+// the calculation on copies of it.
+class LossWindow : public QWidget, public LossWindowPlugin {
+  Q_OBJECT
+
+ public:
+  explicit LossWindow(QWidget* parent);
+
+  QWidget* Window() override { return this; }
+  void Calculated(const CalcState& before, const DesignFields& design) override;
+
+ private:
+  void CreateControls();
+  void FillMaterials();
+  // The catalogue cores of the design's kind, after the calculation's own core.
+  void FillCores(std::uint8_t coreKind);
+  void Recompute();
+  void ShowRefusal(const QString& text);
+  void ShowResult(const AnalysisResult& result, const TurnsSweep& sweep);
+  AnalysisSettings Settings() const;
+
+  const Catalogue& catalogue_;
+  QComboBox* material_ = nullptr;
+  QComboBox* core_ = nullptr;
+  QDoubleSpinBox* ambient_ = nullptr;
+  QLabel* status_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QChartView* chartView_ = nullptr;
+  QChart* chart_ = nullptr;
+
+  std::optional<std::pair<CalcState, DesignFields>> design_;
+  std::uint8_t coresOfKind_ = 0;
+};

@@ -1,0 +1,168 @@
+// «Потери и нагрев»: its item under «Справочник» with Ctrl+L, the window loaded on the
+// first opening only (Qt Charts is not in the process before), not modal, following every
+// calculation with its figures in the locale's numbers, a refusal for a run without a
+// design, its choices remembered, and the program's state untouched.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTableWidget>
+#include <QtTest>
+#include <cstring>
+
+#include "font_substitutions.h"
+#include "form_test_support.h"
+#include "loss_window_host.h"
+#include "selection_codes.h"
+
+namespace {
+
+// A single-ended forward converter on an E core of 20 × 30 mm with a 10 × 10 mm centre
+// leg: N87 at 25 °C loses 201 kW/m³ in its 8 cm³, 1.609 W.
+const QStringList kForwardFields = {"20", "30", "10", "10", "100", "12", "20",
+                                    "1",  "2",  "",   "",   "0,2", "",   "1,5"};
+
+bool ChartsLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  return maps.readAll().contains("libQt6Charts");
+}
+
+QWidget* OpenLossWindow(TForm1& form) {
+  auto* host = form.findChild<LossWindowHost*>();
+  if (!host) return nullptr;
+  host->OpenAction()->trigger();
+  return host->Window();
+}
+
+// The table's value of the row named `name`, empty if there is none.
+QString Figure(const QWidget& window, const QString& name) {
+  const auto* table = window.findChild<QTableWidget*>(QStringLiteral("FiguresTable"));
+  for (int row = 0; table && row < table->rowCount(); ++row) {
+    if (table->item(row, 0)->text() == name) return table->item(row, 1)->text();
+  }
+  return {};
+}
+
+}  // namespace
+
+class LossWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { RegisterFontSubstitutions(); }
+  void init() {
+    workDir_ = std::make_unique<TemporaryWorkDir>();
+    QSettings(QStringLiteral("vusko2"), QStringLiteral("vusko2")).clear();
+  }
+  void cleanup() { workDir_.reset(); }
+
+  // Runs first: the process has not opened the window yet.
+  void menuAndLoadingOnFirstUse();
+  void followsTheCalculationInTheLocalesNumbers();
+  void aRunWithoutADesignGetsNoFigures();
+  void choicesAreRememberedAndTheStateIsLeftAlone();
+
+ private:
+  std::unique_ptr<TemporaryWorkDir> workDir_;
+};
+
+void LossWindowTest::menuAndLoadingOnFirstUse() {
+  TForm1 form;
+  // The last item of «Справочник», after a separator.
+  const QList<QAction*> items = Child<QMenu>(form, "CatalogueMenu")->actions();
+  QVERIFY(items.size() >= 2);
+  QVERIFY(items[items.size() - 2]->isSeparator());
+  QCOMPARE(items.last()->text(), QStringLiteral("Потери и нагрев"));
+  QCOMPARE(items.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+
+  // A calculation before the window exists loads nothing either.
+  form.N11Click();
+  QVERIFY(!ChartsLoaded());
+  QVERIFY(!form.findChild<LossWindowHost*>()->Window());
+
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+  QWidget* window = form.findChild<LossWindowHost*>()->Window();
+  QVERIFY(window);
+  QVERIFY(ChartsLoaded());
+  QVERIFY(window->isVisible());
+  QVERIFY(window->isWindow());
+  QCOMPARE(window->windowModality(), Qt::NonModal);
+  QCOMPARE(window->windowTitle(), QStringLiteral("Потери и нагрев"));
+}
+
+void LossWindowTest::followsTheCalculationInTheLocalesNumbers() {
+  DefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
+  WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
+  TForm1 form;
+  // The calculation made before the window is opened is the one it shows.
+  form.N11Click();
+  QWidget* window = OpenLossWindow(form);
+  QVERIFY(window);
+  QCOMPARE(Figure(*window, QStringLiteral("Материал")), QStringLiteral("N87"));
+  QCOMPARE(Figure(*window, QStringLiteral("Объём Ve")), QStringLiteral("8"));
+  QCOMPARE(Figure(*window, QStringLiteral("Частота")), QStringLiteral("112,5"));
+  QCOMPARE(Figure(*window, QStringLiteral("Потери в сердечнике")), QStringLiteral("1,609"));
+
+  // And it follows the next one: twice the swing.
+  form.Edit12->setText(QStringLiteral("0,4"));
+  form.N11Click();
+  QCOMPARE(Figure(*window, QStringLiteral("Размах индукции ΔB")), QStringLiteral("0,4"));
+}
+
+void LossWindowTest::aRunWithoutADesignGetsNoFigures() {
+  WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
+  TForm1 form;
+  QWidget* window = OpenLossWindow(form);
+  QVERIFY(window);
+  auto* status = window->findChild<QLabel*>(QStringLiteral("StatusLabel"));
+  auto* table = window->findChild<QTableWidget*>(QStringLiteral("FiguresTable"));
+  form.N11Click();
+  QVERIFY(table->rowCount() > 0);
+
+  form.Edit6->clear();  // no secondary voltage: the error block
+  form.N11Click();
+  QCOMPARE(table->rowCount(), 0);
+  QVERIFY2(status->text().startsWith(QStringLiteral("Нет анализа")), qPrintable(status->text()));
+
+  // A fault: the message box of the main window, and no figures.
+  form.Edit6->setText(QStringLiteral("12"));
+  form.Edit12->setText(QStringLiteral("0"));
+  MessageBoxWatcher boxes;
+  form.N11Click();
+  QCOMPARE(table->rowCount(), 0);
+  QVERIFY2(status->text().contains(QStringLiteral("division by zero")), qPrintable(status->text()));
+}
+
+void LossWindowTest::choicesAreRememberedAndTheStateIsLeftAlone() {
+  WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
+  {
+    TForm1 form;
+    form.N11Click();
+    const CalcState after = ProgramCalcState;
+    QWidget* window = OpenLossWindow(form);
+    auto* material = window->findChild<QComboBox*>(QStringLiteral("MaterialBox"));
+    auto* core = window->findChild<QComboBox*>(QStringLiteral("CoreBox"));
+    material->setCurrentIndex(material->findData(QStringLiteral("3C90")));
+    core->setCurrentIndex(core->findData(QStringLiteral("E 42/21/15")));
+    QCOMPARE(Figure(*window, QStringLiteral("Материал")), QStringLiteral("3C90"));
+    QCOMPARE(Figure(*window, QStringLiteral("Сердечник")), QStringLiteral("E 42/21/15"));
+    // Every choice reran the calculation 100 times over, on copies.
+    QCOMPARE(std::memcmp(&after, &ProgramCalcState, sizeof(CalcState)), 0);
+  }
+  TForm1 form;
+  form.N11Click();
+  QWidget* window = OpenLossWindow(form);
+  QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("MaterialBox"))->currentData().toString(),
+           QStringLiteral("3C90"));
+  QCOMPARE(Figure(*window, QStringLiteral("Сердечник")), QStringLiteral("E 42/21/15"));
+}
+
+QTEST_MAIN(LossWindowTest)
+#include "loss_window_test.moc"

@@ -1,0 +1,166 @@
+#include "report_analysis.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "catalogue_inputs.h"
+#include "catalogue_resource.h"
+#include "design_from_run.h"
+
+namespace {
+
+constexpr int kSignificantDigits = 6;
+constexpr double kMm = 1e3;  // mm per m
+constexpr const char* kPrefix = "analysis: ";
+
+enum class Take { Remove, Keep };
+
+// The value after an option, given as "--name VALUE" or "--name=VALUE"; removes both unless
+// told to keep them.
+std::optional<QString> TakeValue(QStringList& arguments, const QString& name, bool& missing,
+                                 Take take = Take::Remove) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const bool joined = arguments[i].startsWith(name + "=");
+    if (!joined && arguments[i] != name) continue;
+    if (!joined && i + 1 >= arguments.size()) {
+      missing = true;
+      return std::nullopt;
+    }
+    const QString value = joined ? arguments[i].mid(name.size() + 1) : arguments[i + 1];
+    if (take == Take::Remove) arguments.remove(i, joined ? 1 : 2);
+    return value;
+  }
+  return std::nullopt;
+}
+
+std::string YesNo(bool value) {
+  return value ? "yes" : "no";
+}
+
+void AddWinding(std::vector<std::pair<std::string, std::string>>& out, const std::string& name,
+                const WindingFigures& w) {
+  out.emplace_back(name + "_rms_a", PlainNumber(w.rmsA));
+  out.emplace_back(name + "_wire_mm", PlainNumber(w.diameterM * kMm));
+  out.emplace_back(name + "_wire_standard", YesNo(w.wire.has_value()));
+  out.emplace_back(name + "_wire_in_range", YesNo(w.wire && w.wire->inRange));
+  out.emplace_back(name + "_wire_grade1_mm",
+                   PlainNumber(w.wire ? w.wire->wire.gradeOneM * kMm : 0));
+  out.emplace_back(name + "_wire_grade2_mm",
+                   PlainNumber(w.wire ? w.wire->wire.gradeTwoM * kMm : 0));
+  out.emplace_back(name + "_layers", std::to_string(w.layers));
+  out.emplace_back(name + "_rdc_ohm", PlainNumber(w.rdcOhm));
+  out.emplace_back(name + "_rac_ohm", PlainNumber(w.racOhm));
+  out.emplace_back(name + "_copper_loss_w", PlainNumber(w.lossW));
+  out.emplace_back(name + "_strands_suggested", std::to_string(w.strands ? w.strands->strands : 0));
+  out.emplace_back(name + "_strand_wire_mm",
+                   PlainNumber(w.strands ? w.strands->wire.nominalM * kMm : 0));
+}
+
+}  // namespace
+
+std::string PlainNumber(double value) {
+  if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : "nan";
+  const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+  const int decimals = std::max(0, kSignificantDigits - 1 - exponent);
+  char buffer[64];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+  std::string text(buffer, end);
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+std::vector<std::pair<std::string, std::string>> AnalysisFigures(const AnalysisResult& r) {
+  std::vector<std::pair<std::string, std::string>> out = {
+      {"material", r.material},
+      {"core", r.core.empty() ? "calculation" : r.core},
+      {"ve_m3", PlainNumber(r.veM3)},
+      {"frequency_hz", PlainNumber(r.frequencyHz)},
+      {"flux_swing_t", PlainNumber(r.flux.swingT)},
+      {"flux_peak_t", PlainNumber(r.flux.peakT)},
+      {"rise_s", PlainNumber(r.flux.riseS)},
+      {"fall_s", PlainNumber(r.flux.fallS)},
+      {"loss_model", r.lossModel.name.empty() ? "none" : r.lossModel.name},
+      {"loss_model_in_range", YesNo(r.lossModel.inFrequencyRange)},
+      {"pv_w_m3", PlainNumber(r.pvWm3)},
+      {"core_loss_w", PlainNumber(r.coreLossW)},
+      {"skin_depth_mm", PlainNumber(r.skinDepthM * kMm)},
+  };
+  AddWinding(out, "primary", r.primary);
+  AddWinding(out, "secondary", r.secondary);
+  const std::vector<std::pair<std::string, std::string>> rest = {
+      {"copper_loss_w", PlainNumber(r.copperLossW)},
+      {"total_loss_w", PlainNumber(r.totalLossW)},
+      {"thermal_resistance_k_w", PlainNumber(r.thermalResistanceKW)},
+      {"temperature_rise_k", PlainNumber(r.temperatureRiseK)},
+      {"core_temperature_c", PlainNumber(r.coreTemperatureC)},
+      {"thermal_runaway", YesNo(r.thermalRunaway)},
+      {"bsat_t", r.saturationT ? PlainNumber(*r.saturationT) : "unknown"},
+      {"verdict", VerdictKey(r.verdict)},
+  };
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
+
+std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::string& error) {
+  const bool enabled = arguments.removeAll(QStringLiteral("--analysis")) > 0;
+  bool missing = false;
+  const auto material = TakeValue(arguments, QStringLiteral("--material"), missing);
+  const auto core = TakeValue(arguments, QStringLiteral("--core"), missing, Take::Keep);
+  const auto ambient = TakeValue(arguments, QStringLiteral("--ambient"), missing);
+  if (missing) {
+    error = "an analysis option lacks its value";
+    return std::nullopt;
+  }
+  if (!enabled) {
+    if (material || ambient) error = "--material and --ambient need --analysis";
+    return std::nullopt;
+  }
+  if (!material) {
+    error = "--analysis needs --material NAME";
+    return std::nullopt;
+  }
+  ReportAnalysis analysis;
+  const Catalogue& catalogue = BuiltInCatalogue();
+  const Material* found = catalogue.FindMaterial(material->toStdString());
+  if (!found) {
+    error = "unknown material " + material->toStdString();
+    return std::nullopt;
+  }
+  analysis.material_ = LossMaterialOf(*found);
+  if (core) {
+    const Core* c = catalogue.FindCore(core->toStdString());
+    if (!c) {
+      error = "unknown core " + core->toStdString();
+      return std::nullopt;
+    }
+    analysis.core_ = CoreInputOf(*c);
+    if (!analysis.core_) {
+      error = "the catalogue gives no effective volume for " + c->name;
+      return std::nullopt;
+    }
+  }
+  if (ambient) {
+    bool ok = false;
+    analysis.ambientC_ = ambient->toDouble(&ok);
+    if (!ok) {
+      error = "the ambient temperature is not a number: " + ambient->toStdString();
+      return std::nullopt;
+    }
+  }
+  analysis.wires_ = StandardWires(catalogue);
+  return analysis;
+}
+
+std::vector<std::pair<std::string, std::string>> ReportAnalysis::Figures(
+    const CalcState& state, std::uint8_t coreKind, std::uint8_t converterMode,
+    const std::vector<std::string>& lines, const std::string& decimalSeparator,
+    bool faulted) const {
+  if (faulted) return {{"none", "the calculation ended with a fault"}};
+  const DesignReading reading = ReadDesign(state, coreKind, converterMode, lines, decimalSeparator);
+  if (!reading.design) return {{"none", reading.refusal}};
+  return AnalysisFigures(Analyse(*reading.design, material_, core_, wires_, ambientC_));
+}

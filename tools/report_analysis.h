@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis.h"
+#include "calc_state.h"
+
+// The loss analysis of vusko2-report:
+//
+//   --analysis --material NAME [--core NAME] [--ambient C]
+//
+// After each file's report it prints one line per figure, "analysis: KEY=VALUE", with SI
+// units (wire diameters and skin depth in mm, as their keys say) and numbers with a point.
+// --core is the catalogue's option: the files run with that core's dimensions, and the
+// analysis takes its effective volume and cross-section.
+inline constexpr char kAnalysisUsage[] =
+    "       vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] "
+    "[--ambient C] FILE...\n";
+
+class ReportAnalysis {
+ public:
+  // Takes the analysis options out of `arguments`, and reads --core without taking it, for
+  // the catalogue's options take it too. Gives nullopt and leaves `error` empty
+  // when there are none, and nullopt with a message when they are wrong (an unknown material
+  // or core, a missing value, an ambient temperature that is not a number).
+  static std::optional<ReportAnalysis> Take(QStringList& arguments, std::string& error);
+
+  // The figures of one file's run, KEY=VALUE in a fixed order, or the one figure "none"
+  // saying why there is no analysis; `faulted` for a run that ended in a fault.
+  std::vector<std::pair<std::string, std::string>> Figures(
+      const CalcState& state, std::uint8_t coreKind, std::uint8_t converterMode,
+      const std::vector<std::string>& lines, const std::string& decimalSeparator,
+      bool faulted) const;
+
+ private:
+  LossMaterial material_;
+  std::optional<CoreInput> core_;
+  std::vector<WireSize> wires_;
+  double ambientC_ = 25;
+};
+
+// The figures of an analysis as KEY=VALUE pairs, in a fixed order.
+std::vector<std::pair<std::string, std::string>> AnalysisFigures(const AnalysisResult& r);
+
+// A number as plain decimal text with a point and six significant digits, no exponent.
+std::string PlainNumber(double value);
