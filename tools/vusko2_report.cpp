@@ -1,6 +1,6 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
-//   vusko2-report [--separator=SEP] FILE...
+//   vusko2-report [--separator=SEP] [--language=ru|en] FILE...
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
 // click on "Расчет" would; the files run in order in one process, so the calculation
@@ -16,29 +16,32 @@
 
 #include "calc_error.h"
 #include "recording_view.h"
+#include "report_language.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: vusko2-report [--separator=SEP] FILE...\n";
+constexpr const char* kUsage =
+    "usage: vusko2-report [--separator=SEP] [--language=ru|en] FILE...\n";
 
 // Brings the captions in line with the selection codes, as the window's refresh does: a
 // caption the refresh leaves unchanged keeps what the previous file left.
-void RefreshCaptions(RecordingView& view, std::uint8_t coreKind, std::uint8_t converterMode) {
-  view.SetCaption(kCaptionModeName, ModeName(converterMode));
+void RefreshCaptions(RecordingView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                     Language language) {
+  view.SetCaption(kCaptionModeName, ModeName(converterMode, language));
   if (const CoreKindRow* core = FindCoreKind(coreKind)) {
     for (std::size_t i = 0; i < core->dimensionCaptions.size(); ++i) {
-      if (const char* caption = core->dimensionCaptions[i]) {
-        view.SetCaption(kCaptionDimension1 + static_cast<int>(i), caption);
+      if (const Wording& caption = core->dimensionCaptions[i]; caption.IsSet()) {
+        view.SetCaption(kCaptionDimension1 + static_cast<int>(i), caption.In(language));
       }
     }
   }
 }
 
 struct Options {
-  std::string separator = ",";
+  std::optional<std::string> separator;  // the language's own when not given
   std::vector<QString> files;
 };
 
@@ -69,11 +72,16 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
-  const auto options = ParseArguments(QCoreApplication::arguments());
+  QStringList arguments = QCoreApplication::arguments();
+  std::string languageError;
+  const ReportLanguage language = ReportLanguage::Take(arguments, languageError);
+  if (!languageError.empty()) std::cerr << "vusko2-report: " << languageError << "\n";
+  const auto options = languageError.empty() ? ParseArguments(arguments) : std::nullopt;
   if (!options) {
     std::cerr << kUsage;
     return 2;
   }
+  const std::string separator = options->separator.value_or(language.DefaultSeparator());
 
   CalcState state;
   RecordingView view;
@@ -85,11 +93,12 @@ int main(int argc, char* argv[]) {
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
     }
-    RefreshCaptions(view, values.coreKind, values.converterMode);
+    RefreshCaptions(view, values.coreKind, values.converterMode, language.language);
 
     std::optional<std::string> failure;
     try {
-      RunCalculation(view, values.coreKind, values.converterMode, state, options->separator);
+      RunCalculation(view, values.coreKind, values.converterMode, state, separator,
+                     language.language);
     } catch (const CalcError& error) {
       failure = error.what();
     }
