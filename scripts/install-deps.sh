@@ -8,6 +8,8 @@ PACKAGES=(
   cmake g++ make pkgconf
   # Qt 6 widgets, SVG rendering, Russian translations of Qt's own texts
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  # Qt Linguist tools: lupdate and lrelease, and their CMake functions (the English texts)
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   # fonts the window substitutes for its Windows faces
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   # tests, benchmarks, fuzzing

@@ -8,9 +8,10 @@
 #include <QTimer>
 
 #include "clickable_label.h"
+#include "interface_language.h"
 #include "picture_button.h"
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), language_(InstalledLanguage()) {
   CreateControls();
   ConnectHandlers();
   FormCreate();

@@ -8,6 +8,7 @@
 #include "calc_view.h"
 #include "converter_modes.h"
 #include "core_kinds.h"
+#include "language.h"
 
 class ClickableLabel;
 class PictureButton;
@@ -32,6 +33,7 @@ class TForm1 : public QMainWindow, public CalcView {
 
  public:
   // Creates every control, starts the timer and runs FormCreate; the window is not shown.
+  // Its texts are in the language installed (interface_language.h).
   explicit TForm1(QWidget* parent = nullptr);
 
   // CalcView: the window as the calculation sees it.
@@ -56,6 +58,10 @@ class TForm1 : public QMainWindow, public CalcView {
   QAction* N7 = nullptr;
   QAction* N12 = nullptr;
   QAction* N10 = nullptr;
+  // "Язык / Language", after the menus above: the window's language, at once and remembered.
+  QMenu* LanguageMenu = nullptr;
+  QAction* LanguageRussian = nullptr;
+  QAction* LanguageEnglish = nullptr;
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -124,6 +130,12 @@ class TForm1 : public QMainWindow, public CalcView {
   void N11Click();
   void BitBtn1Click();
   void BitBtn3Click();
+  // Remembers the choice and installs the language; the window follows at the
+  // LanguageChange event. A report already shown keeps its language until the next run.
+  void SetInterfaceLanguage(Language language);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -135,6 +147,9 @@ class TForm1 : public QMainWindow, public CalcView {
   void CreateSchematics(QWidget* client);
   void SetTabOrder();
   void ConnectHandlers();
+  // Every text of the window and its menu in the current language.
+  void RetranslateUi();
+  void RetranslateMenu();
 
   // Connects a menu item to the slot of the window that a code table names.
   void ConnectToHandler(QAction* item, const char* handler);
@@ -148,6 +163,7 @@ class TForm1 : public QMainWindow, public CalcView {
   void Guarded(Body&& body);
   void ShowFailure(const QString& message);
 
+  Language language_;  // of the window's texts and the reports it writes
   std::array<QLineEdit*, 14> fields_{};
   // In the order of the code tables, kCoreKinds and kConverterModes.
   std::array<QAction*, kCoreKinds.size()> coreItems_{};
