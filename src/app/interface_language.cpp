@@ -62,9 +62,9 @@ void RememberLanguage(Language language) {
 }
 
 void InstallLanguage(Language language) {
+  // Set first: each change of the translators posts the windows a LanguageChange, and a
+  // window reads the language when that event arrives.
   installed = language;
-  // The program's texts first, so that removing Qt's Russian texts, which also sends the
-  // windows a LanguageChange, finds the language already in place.
   Use(programEnglish, LoadProgramEnglishTexts, language == Language::English);
   Use(qtRussian, LoadQtRussianTexts, language == Language::Russian);
 }
