@@ -35,8 +35,6 @@ void SetCaption(QLabel* label, const QString& caption) {
 
 // The refresh runs a hundred times a second for the whole run: the texts it writes are
 // converted once per code and language, so that an idle tick allocates and converts nothing.
-constexpr std::size_t kLanguageCount = 2;
-
 const QString& ModeCaption(std::uint8_t converterMode, Language language) {
   static std::array<std::array<std::optional<QString>, 256>, kLanguageCount> captions;
   auto& caption = captions[static_cast<std::size_t>(language)][converterMode];
