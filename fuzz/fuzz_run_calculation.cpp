@@ -17,13 +17,17 @@
 //   - the record holds finite values only, however the run ended;
 //   - the pause line shows for all but the double-ended codes, the flyback lines only for
 //     the flyback converter, and a text that is not a number ends the run before anything
-//     computed is written.
+//     computed is written;
+//   - the same run in English, from the same record, differs only in its words: as many
+//     lines, blank where the Russian ones are, the same colour, the same failure and the
+//     same record.
 
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -234,6 +238,38 @@ void CheckFailure(const CalcError& error, const WatchingView& view) {
   }
 }
 
+// Runs the calculation on `view`'s fields and captions from `state`; the failure's kind, if
+// a failure ended the run.
+std::optional<CalcError::Kind> RunIn(RecordingView& view, std::uint8_t coreKind,
+                                     std::uint8_t converterMode, CalcState& state,
+                                     Language language) {
+  try {
+    RunCalculation(view, coreKind, converterMode, state, ",", language);
+  } catch (const CalcError& error) {
+    return error.kind();
+  }
+  return std::nullopt;
+}
+
+void CheckEnglishTwin(const WatchingView& russian, std::uint8_t coreKind,
+                      std::uint8_t converterMode, const CalcState& before, const CalcState& after,
+                      std::optional<CalcError::Kind> failure) {
+  RecordingView english;
+  english.fields = russian.fields;
+  for (int label : kCaptionLabels) english.SetCaption(label, russian.CaptionText(label));
+  CalcState state = before;
+  const auto englishFailure = RunIn(english, coreKind, converterMode, state, Language::English);
+  FUZZ_CHECK(englishFailure == failure, "the English run ends as the Russian one");
+  FUZZ_CHECK(english.color == russian.color, "the English report has the Russian colour");
+  FUZZ_CHECK(std::memcmp(&state, &after, sizeof(CalcState)) == 0,
+             "the English run leaves the record the Russian one leaves");
+  FUZZ_CHECK(english.lines.size() == russian.lines.size(), "as many lines in English");
+  for (std::size_t i = 0; i < english.lines.size(); ++i) {
+    FUZZ_CHECK(english.lines[i].empty() == russian.lines[i].empty(),
+               "blank lines where the Russian report has them");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -257,16 +293,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     view.StartRun();
+    const CalcState before = state;
     bool endedNormally = false;
+    std::optional<CalcError::Kind> failure;
     try {
       RunCalculation(view, coreKind, converterMode, state);
       endedNormally = true;
     } catch (const CalcError& error) {
       CheckFailure(error, view);
+      failure = error.kind();
     } catch (...) {
       FUZZ_CHECK(false, "the run threw something other than CalcError");
     }
     CheckRun(view, converterMode, state, endedNormally);
+    CheckEnglishTwin(view, coreKind, converterMode, before, state, failure);
   }
   return 0;
 }

@@ -1,16 +1,13 @@
 #include "translations.h"
 
-#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-void InstallQtTranslations(QCoreApplication& app) {
-  // The whole window speaks Russian, so Qt's own texts do too, whatever the user's locale.
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QStringLiteral("qtbase_ru"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
-  }
+bool LoadQtRussianTexts(QTranslator& translator) {
+  return translator.load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool LoadProgramEnglishTexts(QTranslator& translator) {
+  return translator.load(QStringLiteral(":/vusko2/translations/vusko2_en.qm"));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-class QCoreApplication;
+class QTranslator;
 
-// Loads Qt's own Russian texts (the buttons of message boxes and the like) into `app`.
-void InstallQtTranslations(QCoreApplication& app);
+// Qt's own texts in Russian (the buttons of message boxes and the like), from the system's
+// Qt translations. False when they are not installed.
+bool LoadQtRussianTexts(QTranslator& translator);
+
+// The program's English texts, built into the program from resources/translations.
+bool LoadProgramEnglishTexts(QTranslator& translator);

@@ -11,6 +11,8 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   # Qt Charts for the loss window (its CMake package needs Qt's OpenGL module's)
   qt6-charts-dev libqt6opengl6-dev
+  # Qt Linguist tools: lupdate and lrelease, and their CMake functions (the English texts)
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   # fonts the window substitutes for its Windows faces
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   # tests, benchmarks, fuzzing

@@ -53,6 +53,7 @@ sleep 2
 loss=\$(xdotool search --onlyvisible --pid "\$program" | grep -v "^\$window\$" | head -n 1)
 import -window "\$loss" "$out/loss-\$name.png"
 kill "\$program"
+wait "\$program" 2>/dev/null || true
 INNER
 chmod +x "$work/shoot.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/shoot.sh" flyback main

@@ -1,6 +1,7 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
-//   vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] [--] FILE...
+//   vusko2-report [--separator=SEP] [--language=ru|en] [--format=text|json] [--pdf=OUT.pdf]
+//                 [--] FILE...
 //   vusko2-report --list-cores | --list-materials | --list-wires
 //   vusko2-report [--separator=SEP] --core NAME [--] FILE...
 //   vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] [--ambient C]
@@ -25,6 +26,7 @@
 #include "recording_view.h"
 #include "report_outputs.h"
 #include "report_analysis.h"
+#include "report_language.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
@@ -33,23 +35,25 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vusko2-report [--separator=SEP] [--format=text|json] [--pdf=OUT.pdf] [--] FILE...\n";
+    "usage: vusko2-report [--separator=SEP] [--language=ru|en] [--format=text|json] "
+    "[--pdf=OUT.pdf] [--] FILE...\n";
 
 // Brings the captions in line with the selection codes, as the window's refresh does: a
 // caption the refresh leaves unchanged keeps what the previous file left.
-void RefreshCaptions(RecordingView& view, std::uint8_t coreKind, std::uint8_t converterMode) {
-  view.SetCaption(kCaptionModeName, ModeName(converterMode));
+void RefreshCaptions(RecordingView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                     Language language) {
+  view.SetCaption(kCaptionModeName, ModeName(converterMode, language));
   if (const CoreKindRow* core = FindCoreKind(coreKind)) {
     for (std::size_t i = 0; i < core->dimensionCaptions.size(); ++i) {
-      if (const char* caption = core->dimensionCaptions[i]) {
-        view.SetCaption(kCaptionDimension1 + static_cast<int>(i), caption);
+      if (const Wording& caption = core->dimensionCaptions[i]; caption.IsSet()) {
+        view.SetCaption(kCaptionDimension1 + static_cast<int>(i), caption.In(language));
       }
     }
   }
 }
 
 struct Options {
-  std::string separator = ",";
+  std::optional<std::string> separator;  // the language's own when not given
   std::vector<QString> files;
   CatalogueOptions catalogue;
   OutputOptions output;
@@ -119,7 +123,11 @@ int main(int argc, char* argv[]) {
   std::string analysisError;
   const auto analysis = ReportAnalysis::Take(arguments, analysisError);
   if (!analysisError.empty()) std::cerr << "vusko2-report: " << analysisError << "\n";
-  const auto options = analysisError.empty() ? ParseArguments(arguments) : std::nullopt;
+  std::string languageError;
+  const ReportLanguage language = ReportLanguage::Take(arguments, languageError);
+  if (!languageError.empty()) std::cerr << "vusko2-report: " << languageError << "\n";
+  const auto options = analysisError.empty() && languageError.empty() ? ParseArguments(arguments)
+                                                                      : std::nullopt;
   if (!options) {
     std::cerr << kUsage << kCatalogueUsage << kAnalysisUsage;
     return 2;
@@ -133,6 +141,7 @@ int main(int argc, char* argv[]) {
     }
     return 0;
   }
+  const std::string separator = options->separator.value_or(language.DefaultSeparator());
 
   CalcState state;
   RecordingView view;
@@ -144,11 +153,12 @@ int main(int argc, char* argv[]) {
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
     }
-    RefreshCaptions(view, values.coreKind, values.converterMode);
+    RefreshCaptions(view, values.coreKind, values.converterMode, language.language);
 
     std::optional<std::string> failure;
     try {
-      RunCalculation(view, values.coreKind, values.converterMode, state, options->separator);
+      RunCalculation(view, values.coreKind, values.converterMode, state, separator,
+                     language.language);
     } catch (const CalcError& error) {
       failure = error.what();
     }
@@ -159,7 +169,7 @@ int main(int argc, char* argv[]) {
         {}};
     if (analysis) {
       report.figures = analysis->Figures(state, values.coreKind, values.converterMode, view.lines,
-                                         options->separator, failure.has_value());
+                                         separator, failure.has_value());
     }
     output.Add(std::move(report));
   }

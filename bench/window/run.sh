@@ -27,7 +27,9 @@ program=$1
 dir=$(mktemp -d)
 cd "$dir"
 start=${EPOCHREALTIME/./}
-out=$("$program" 2>/dev/null)
+# A configuration of the run's own: the user's remembered language does not reach it, and
+# the window speaks the language of LANG (Russian unless LANG is English).
+out=$(XDG_CONFIG_HOME="$dir" "$program" 2>/dev/null)
 rm -rf "$dir"
 shown_us=$(( $(sed -n 's/.*shown_ns=\([0-9]*\).*/\1/p' <<<"$out") / 1000 ))
 cpu=$(sed -n 's/.*idle_cpu_ms=\([0-9.]*\).*/\1/p' <<<"$out")

@@ -1,14 +1,15 @@
-// Start of the program: the application object, the font substitutions, Qt's own Russian
-// texts, and the main window, which ends the program when it closes.
+// Start of the program: the application object, the font substitutions, the language of
+// the window (Qt's own Russian texts, or the program's English ones), and the main window,
+// which ends the program when it closes.
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
 #include "file_menu.h"
 #include "font_substitutions.h"
+#include "interface_language.h"
 #include "pictures.h"
 #include "tform1.h"
-#include "translations.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(VUSKO2_APP_ID));
   RegisterFontSubstitutions();
-  InstallQtTranslations(app);
+  InstallLanguage(RememberedLanguage());
 
   TForm1 Form1;
   // A project named on the command line (a double-click in a file manager) comes after

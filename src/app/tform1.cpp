@@ -11,11 +11,12 @@
 #include "clickable_label.h"
 #include "file_menu.h"
 #include "loss_window_host.h"
+#include "interface_language.h"
 #include "picture_button.h"
 #include "report_line_delegate.h"
 #include "selection_codes.h"
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), language_(InstalledLanguage()) {
   CreateControls();
   ConnectHandlers();
   // «Потери и нагрев» goes under «Справочник»: the window's width has no room for another

@@ -10,6 +10,7 @@
 #include "converter_modes.h"
 #include "core_kinds.h"
 #include "settings_file.h"
+#include "language.h"
 
 class ClickableLabel;
 class FileMenu;
@@ -36,6 +37,7 @@ class TForm1 : public QMainWindow, public CalcView {
 
  public:
   // Creates every control, starts the timer and runs FormCreate; the window is not shown.
+  // Its texts are in the language installed (interface_language.h).
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -70,6 +72,10 @@ class TForm1 : public QMainWindow, public CalcView {
   QAction* N7 = nullptr;
   QAction* N12 = nullptr;
   QAction* N10 = nullptr;
+  // "Язык / Language", after the menus above: the window's language, at once and remembered.
+  QMenu* LanguageMenu = nullptr;
+  QAction* LanguageRussian = nullptr;
+  QAction* LanguageEnglish = nullptr;
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -138,6 +144,12 @@ class TForm1 : public QMainWindow, public CalcView {
   void N11Click();
   void BitBtn1Click();
   void BitBtn3Click();
+  // Remembers the choice and installs the language; the window follows at the
+  // LanguageChange event. A report already shown keeps its language until the next run.
+  void SetInterfaceLanguage(Language language);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  protected:
   // While the results panel is shown, Tab goes round the controls that can be seen.
@@ -153,6 +165,9 @@ class TForm1 : public QMainWindow, public CalcView {
   void CreateSchematics(QWidget* client);
   void SetTabOrder();
   void ConnectHandlers();
+  // Every text of the window and its menu in the current language.
+  void RetranslateUi();
+  void RetranslateMenu();
 
   // Points the named members at the controls made from a code table, in its order.
   template <typename Control, std::size_t N>
@@ -175,6 +190,7 @@ class TForm1 : public QMainWindow, public CalcView {
   template <typename Body>
   void Guarded(Body&& body);
 
+  Language language_;  // of the window's texts and the reports it writes
   std::array<QLineEdit*, 14> fields_{};
   QPointer<QWidget> focusBeforeResults_;
   // The window «Потери и нагрев», which follows every calculation, and its menu item.

@@ -22,6 +22,7 @@
 #include "settings_file.h"
 #include "settings_messages.h"
 #include "tform1.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -38,30 +39,34 @@ void SetCaption(QLabel* label, const QString& caption) {
 }
 
 // The refresh runs a hundred times a second for the whole run: the texts it writes are
-// converted once per code, so that an idle tick allocates and converts nothing.
-const QString& ModeCaption(std::uint8_t converterMode) {
-  static std::array<std::optional<QString>, 256> captions;
-  auto& caption = captions[converterMode];
-  if (!caption) caption = QString::fromStdString(ModeName(converterMode));
+// converted once per code and language, so that an idle tick allocates and converts nothing.
+const QString& ModeCaption(std::uint8_t converterMode, Language language) {
+  static std::array<std::array<std::optional<QString>, 256>, kLanguageCount> captions;
+  auto& caption = captions[static_cast<std::size_t>(language)][converterMode];
+  if (!caption) caption = QString::fromStdString(ModeName(converterMode, language));
   return *caption;
 }
 
 // Captions of Label1 to Label4 for a core kind in range; empty: left as it is.
 using DimensionCaptions = std::array<std::optional<QString>, 4>;
 
-const DimensionCaptions& DimensionCaptionsOf(const CoreKindRow& core) {
+const DimensionCaptions& DimensionCaptionsOf(const CoreKindRow& core, Language language) {
   static const auto converted = [] {
-    std::array<DimensionCaptions, kCoreKinds.size()> all;
-    for (std::size_t row = 0; row < kCoreKinds.size(); ++row) {
-      for (std::size_t i = 0; i < all[row].size(); ++i) {
-        if (const char* caption = kCoreKinds[row].dimensionCaptions[i]) {
-          all[row][i] = QString::fromUtf8(caption);
+    std::array<std::array<DimensionCaptions, kCoreKinds.size()>, kLanguageCount> all;
+    for (std::size_t lang = 0; lang < kLanguageCount; ++lang) {
+      for (std::size_t row = 0; row < kCoreKinds.size(); ++row) {
+        for (std::size_t i = 0; i < all[lang][row].size(); ++i) {
+          const Wording& caption = kCoreKinds[row].dimensionCaptions[i];
+          if (caption.IsSet()) {
+            all[lang][row][i] = QString::fromUtf8(caption.In(static_cast<Language>(lang)));
+          }
         }
       }
     }
     return all;
   }();
-  return converted[static_cast<std::size_t>(&core - kCoreKinds.data())];
+  return converted[static_cast<std::size_t>(language)]
+                  [static_cast<std::size_t>(&core - kCoreKinds.data())];
 }
 
 QString SettingsFileName() {
@@ -79,7 +84,7 @@ void TForm1::Guarded(Body&& body) {
   } catch (const std::exception& failure) {
     ShowFailure(QString::fromStdString(failure.what()));
   } catch (...) {
-    ShowFailure(QStringLiteral("Неизвестная ошибка"));
+    ShowFailure(tr(window_texts::kUnknownFailure));
   }
 }
 
@@ -117,7 +122,7 @@ void TForm1::Timer1Timer() {
     }
   }
 
-  SetCaption(Label16, ModeCaption(ConverterMode));
+  SetCaption(Label16, ModeCaption(ConverterMode, language_));
 
   if (const CoreKindRow* core = FindCoreKind(CoreKind)) {
     for (std::size_t i = 0; i < corePictures_.size(); ++i) {
@@ -129,7 +134,7 @@ void TForm1::Timer1Timer() {
       SetShown(Field(dimension), shown);
       SetShown(captions[dimension - 1], shown);
     }
-    const DimensionCaptions& texts = DimensionCaptionsOf(*core);
+    const DimensionCaptions& texts = DimensionCaptionsOf(*core, language_);
     for (std::size_t i = 0; i < texts.size(); ++i) {
       if (texts[i]) SetCaption(captions[i], *texts[i]);
     }
@@ -191,8 +196,11 @@ void TForm1::k_1Click() {
 void TForm1::N11Click() {
   const CalcState before = ProgramCalcState;
   Guarded([this] {
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    RunCalculation(*this, CoreKind, ConverterMode, ProgramCalcState, separator);
+    // Russian numbers take the separator of the user's settings; English ones the point
+    // an English reader expects, whatever the settings.
+    const std::string separator =
+        language_ == Language::English ? std::string(".") : QLocale().decimalPoint().toStdString();
+    RunCalculation(*this, CoreKind, ConverterMode, ProgramCalcState, separator, language_);
   });
   // A new report is read from its first line, whatever the last one was scrolled to.
   ListBox1->scrollToTop();

@@ -1,6 +1,10 @@
 // The window's controls: positions, sizes, captions, fonts, colours, tab order and the
 // initial visibility. Controls created later lie above those created earlier; the
 // captions are created first so that they lie beneath every other control.
+//
+// The fixed texts are the window's Russian ones; tr() gives them in the installed language
+// (resources/translations). Places and sizes are those of the Russian texts, and the
+// English ones are worded to fit them.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,7 @@
 #include "picture_button.h"
 #include "report_line_delegate.h"
 #include "tform1.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -29,6 +34,9 @@ const QColor kActiveCaption(0x99, 0xB4, 0xD1);
 
 constexpr int kClientWidth = 678;
 constexpr int kClientHeight = 552;
+constexpr int kWrappedCaptionWidth = 121;  // "Максим. ток А" wraps its words within this
+
+using namespace window_texts;
 
 enum class Face { MsSansSerif, TimesNewRoman };
 enum class Style { Regular, Bold, BoldItalic };
@@ -83,10 +91,29 @@ struct LabelPlace {
   bool visible;
 };
 
+// A caption's text in the installed language; nullptr: empty.
+QString Translated(const char* text) {
+  return text ? TForm1::tr(text) : QString();
+}
+
+// A caption sizes itself to its text; the one that wraps keeps its width.
+void FitCaption(QLabel* label) {
+  if (label->wordWrap()) {
+    label->resize(kWrappedCaptionWidth, label->heightForWidth(kWrappedCaptionWidth));
+  } else {
+    label->adjustSize();
+  }
+}
+
+void SetFixedCaption(QLabel* label, const char* text) {
+  label->setText(Translated(text));
+  FitCaption(label);
+}
+
 template <typename Label = QLabel>
 Label* MakeLabel(QWidget* parent, const LabelPlace& place) {
   const CaptionStyle& style = StyleOf(place.style);
-  auto* label = new Label(place.caption ? QString::fromUtf8(place.caption) : QString(), parent);
+  auto* label = new Label(Translated(place.caption), parent);
   label->setObjectName(QString::fromLatin1(place.name));
   label->setFont(style.font);
   QPalette palette = label->palette();
@@ -139,18 +166,52 @@ PictureButton* MakePictureButton(QWidget* parent, const char* name, const QRect&
   return button;
 }
 
+// The captions beside the fields, in the order of creation.
+struct LabelRow {
+  QLabel* TForm1::*member;
+  LabelPlace place;
+};
+
+using enum CaptionKey;
+const LabelRow kLabels[] = {
+    {&TForm1::Label1, {"Label1", 400, 48, nullptr, A, false}},
+    {&TForm1::Label2, {"Label2", 400, 88, nullptr, A, false}},
+    {&TForm1::Label3, {"Label3", 400, 128, nullptr, A, false}},
+    {&TForm1::Label4, {"Label4", 400, 168, nullptr, A, true}},
+    {&TForm1::Label5,
+     {"Label5", 400, 208, QT_TRANSLATE_NOOP("TForm1", "Напряжение первички"), A, true}},
+    {&TForm1::Label6,
+     {"Label6", 400, 248, QT_TRANSLATE_NOOP("TForm1", "Напряжение вторички"), A, true}},
+    {&TForm1::Label7,
+     {"Label7", 400, 288, QT_TRANSLATE_NOOP("TForm1", "Витков первички"), A, true}},
+    {&TForm1::Label8,
+     {"Label8", 400, 336, QT_TRANSLATE_NOOP("TForm1", "Число жил в перв. обмотке"), A, true}},
+    {&TForm1::Label9,
+     {"Label9", 400, 376, QT_TRANSLATE_NOOP("TForm1", "Число жил во втор. обмотке "), A, true}},
+    {&TForm1::Label10, {"Label10", 400, 416, QT_TRANSLATE_NOOP("TForm1", "Зазор"), A, true}},
+    {&TForm1::Label11,
+     {"Label11", 400, 456, QT_TRANSLATE_NOOP("TForm1", "Проницаемость"), A, true}},
+    {&TForm1::Label12, {"Label12", 120, 296, QT_TRANSLATE_NOOP("TForm1", "Индукция dB"), A, true}},
+    {&TForm1::Label13,
+     {"Label13", 121, 336, QT_TRANSLATE_NOOP("TForm1", "Напр. выброса"), A, false}},
+    {&TForm1::Label14,
+     {"Label14", 120, 376, QT_TRANSLATE_NOOP("TForm1", "Максим. ток А"), A, true}},
+    {&TForm1::Label15,
+     {"Label15", 280, 16, QT_TRANSLATE_NOOP("TForm1", "Все размеры в ММ"), B, true}},
+};
+
 }  // namespace
 
 void TForm1::CreateControls() {
   setObjectName(QStringLiteral("Form1"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle(QStringLiteral("Расчет обмоток от vusko"));
+  setWindowTitle(tr(kWindowTitle));
 
   CreateMenu();
   QWidget* client = CreateClientArea();
   // In the order of creation: later controls lie above earlier ones.
   CreateLabels(client);
-  BitBtn1 = MakeCaptionButton(client, "BitBtn1", {568, 456, 75, 25}, QStringLiteral("Выход"),
+  BitBtn1 = MakeCaptionButton(client, "BitBtn1", {568, 456, 75, 25}, tr(kExit),
                               FixedTextFont(Face::TimesNewRoman, 16, Style::Bold), kRed);
   for (std::size_t i = 0; i < kCoreKinds.size(); ++i) {
     corePictures_[i] = MakePictureButton(client, kCoreKinds[i].pictureButton, {0, 0, 225, 193},
@@ -187,36 +248,29 @@ QWidget* TForm1::CreateClientArea() {
 }
 
 void TForm1::CreateLabels(QWidget* client) {
-  using enum CaptionKey;
-  const struct {
-    QLabel* TForm1::*member;
-    LabelPlace place;
-  } labels[] = {
-      {&TForm1::Label1, {"Label1", 400, 48, nullptr, A, false}},
-      {&TForm1::Label2, {"Label2", 400, 88, nullptr, A, false}},
-      {&TForm1::Label3, {"Label3", 400, 128, nullptr, A, false}},
-      {&TForm1::Label4, {"Label4", 400, 168, nullptr, A, true}},
-      {&TForm1::Label5, {"Label5", 400, 208, "Напряжение первички", A, true}},
-      {&TForm1::Label6, {"Label6", 400, 248, "Напряжение вторички", A, true}},
-      {&TForm1::Label7, {"Label7", 400, 288, "Витков первички", A, true}},
-      {&TForm1::Label8, {"Label8", 400, 336, "Число жил в перв. обмотке", A, true}},
-      {&TForm1::Label9, {"Label9", 400, 376, "Число жил во втор. обмотке ", A, true}},
-      {&TForm1::Label10, {"Label10", 400, 416, "Зазор", A, true}},
-      {&TForm1::Label11, {"Label11", 400, 456, "Проницаемость", A, true}},
-      {&TForm1::Label12, {"Label12", 120, 296, "Индукция dB", A, true}},
-      {&TForm1::Label13, {"Label13", 121, 336, "Напр. выброса", A, false}},
-      {&TForm1::Label14, {"Label14", 120, 376, "Максим. ток А", A, true}},
-      {&TForm1::Label15, {"Label15", 280, 16, "Все размеры в ММ", B, true}},
-  };
-  for (const auto& label : labels) this->*label.member = MakeLabel(client, label.place);
+  for (const LabelRow& label : kLabels) this->*label.member = MakeLabel(client, label.place);
   Label14->setWordWrap(true);
-  Label14->resize(121, Label14->heightForWidth(121));
+  FitCaption(Label14);
   Label16 = MakeLabel<ClickableLabel>(client, {"Label16", 8, 232, nullptr, C, true});
-  Label17 = MakeLabel<ClickableLabel>(client, {"Label17", 16, 200, "Расчет", D, true});
+  Label17 = MakeLabel<ClickableLabel>(client, {"Label17", 16, 200, kCalculate, D, true});
   // Both captions answer a click; the pointer shows it.
   for (ClickableLabel* clickable : {Label16, Label17}) {
     clickable->setCursor(Qt::PointingHandCursor);
   }
+}
+
+void TForm1::RetranslateUi() {
+  setWindowTitle(tr(kWindowTitle));
+  for (const LabelRow& label : kLabels) {
+    if (label.place.caption) SetFixedCaption(this->*label.member, label.place.caption);
+  }
+  SetFixedCaption(Label17, kCalculate);
+  BitBtn1->setText(tr(kExit));
+  BitBtn2->setText(tr(kExit));
+  BitBtn3->setText(tr(kInput));
+  RetranslateMenu();
+  // The mode's name and the dimension captions come with the refresh.
+  Timer1Timer();
 }
 
 void TForm1::CreateFields(QWidget* client) {
@@ -248,7 +302,7 @@ void TForm1::CreateResultsPanel(QWidget* client) {
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setAutoFillBackground(true);
   GroupBox1->setGeometry(-8, -8, 673, 545);
-  BitBtn2 = MakeCaptionButton(GroupBox1, "BitBtn2", {536, 408, 75, 25}, QStringLiteral("Выход"),
+  BitBtn2 = MakeCaptionButton(GroupBox1, "BitBtn2", {536, 408, 75, 25}, tr(kExit),
                               FixedTextFont(Face::TimesNewRoman, 16, Style::BoldItalic), kRed);
   ListBox1 = new QListWidget(GroupBox1);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -260,9 +314,8 @@ void TForm1::CreateResultsPanel(QWidget* client) {
   ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   SetTextColor(ListBox1, QPalette::Text, kNavy);
-  BitBtn3 =
-      MakeCaptionButton(GroupBox1, "BitBtn3", {536, 352, 105, 25}, QStringLiteral("Ввод данных"),
-                        FixedTextFont(Face::TimesNewRoman, 16, Style::BoldItalic), QColor());
+  BitBtn3 = MakeCaptionButton(GroupBox1, "BitBtn3", {536, 352, 105, 25}, tr(kInput),
+                              FixedTextFont(Face::TimesNewRoman, 16, Style::BoldItalic), QColor());
   BitBtn4 =
       MakePictureButton(GroupBox1, "BitBtn4", {512, 152, 161, 121}, Picture::Decorative, true);
   GroupBox1->setVisible(false);

@@ -13,8 +13,8 @@ double DimensionCm(const RunContext& run, int field) {
 
 // The caption beside a dimension field (its label has the field's number), "=", the text
 // as typed, and the unit.
-void EchoLine(const RunContext& run, int field, const char* unit) {
-  run.Line(run.view.CaptionText(field) + "=" + run.view.FieldText(field) + unit);
+void EchoLine(const RunContext& run, int field, ReportText text = ReportText::DimensionEcho) {
+  run.Say(text, {run.view.CaptionText(field), run.view.FieldText(field)});
 }
 
 bool AnyEmpty(const RunContext& run, int lastField) {
@@ -26,22 +26,21 @@ bool AnyEmpty(const RunContext& run, int lastField) {
 
 void GeometryLines(const RunContext& run) {
   const CalcState& s = run.state;
-  run.Line("Площадь сечения магнитопровода=" + run.Num(RoundTo(s.CoreArea, 1000, kThousandth)) +
-           " см");
-  run.Line("Длина магнитной линии=" + run.Num(RoundTo(s.PathLength, 1000, kThousandth)) + " см");
-  run.Line("Длина намотки=" + run.Num(RoundTo(s.WindingLength, 1000, kThousandth)) + " см");
+  run.Say(ReportText::CoreArea, {run.Num(RoundTo(s.CoreArea, 1000, kThousandth))});
+  run.Say(ReportText::PathLength, {run.Num(RoundTo(s.PathLength, 1000, kThousandth))});
+  run.Say(ReportText::WindingLength, {run.Num(RoundTo(s.WindingLength, 1000, kThousandth))});
 }
 
 StageEnd RingCore(const RunContext& run) {
   CalcState& s = run.state;
-  run.Line("Магнитопровод: кольцо");
+  run.Say(ReportText::CoreRing);
   if (AnyEmpty(run, kFieldDimension3)) return StageEnd::ErrorBlock;
   s.CoreDim1 = DimensionCm(run, kFieldDimension1);  // outer diameter
   s.CoreDim2 = DimensionCm(run, kFieldDimension2);  // inner diameter
   s.CoreDim3 = DimensionCm(run, kFieldDimension3);  // height
-  EchoLine(run, kFieldDimension1, " mм");
-  EchoLine(run, kFieldDimension2, " mм");
-  EchoLine(run, kFieldDimension3, " мм");
+  EchoLine(run, kFieldDimension1, ReportText::RingDiameterEcho);
+  EchoLine(run, kFieldDimension2, ReportText::RingDiameterEcho);
+  EchoLine(run, kFieldDimension3);
   s.PathLength = Store((Ext(s.CoreDim1) + s.CoreDim2) / 2 * kPi);  // mean circumference
   s.WindingLength = Store((Ext(s.CoreDim2) - kTenth) * kPi);       // the hole, less 1 mm
   s.CoreArea = Store((Ext(s.CoreDim1) - s.CoreDim2) / 2 * s.CoreDim3);
@@ -52,14 +51,14 @@ StageEnd RingCore(const RunContext& run) {
 // E and U cores; any other core code takes this path too, with neither length formula.
 StageEnd LeggedCore(const RunContext& run) {
   CalcState& s = run.state;
-  run.Line(run.coreKind == kCoreE ? "Магнитопровод: Ш образный" : "Магнитопровод: П образный");
+  run.Say(run.coreKind == kCoreE ? ReportText::CoreE : ReportText::CoreU);
   if (AnyEmpty(run, kFieldDimension4)) return StageEnd::ErrorBlock;
   s.CoreDim1 = DimensionCm(run, kFieldDimension1);  // height
   s.CoreDim2 = DimensionCm(run, kFieldDimension2);  // overall length
   s.CoreDim3 = DimensionCm(run, kFieldDimension3);  // width
   s.CoreDim4 = DimensionCm(run, kFieldDimension4);  // thickness
   for (int field = kFieldDimension1; field <= kFieldDimension4; ++field) {
-    EchoLine(run, field, " мм");
+    EchoLine(run, field);
   }
   const Ext h1 = s.CoreDim1, h2 = s.CoreDim2, l1 = s.CoreDim3;
   if (run.coreKind == kCoreE) s.PathLength = Store(4 * h1 + h2 - 3 * l1);

@@ -18,9 +18,8 @@ void FlybackGap(const RunContext& run) {
   double& pulseCurrent = s.SecondaryCurrent;
   pulseCurrent =
       Store((2 * Ext(s.PrimaryCurrent)) * ((Ext(s.PulseTime) + s.PauseTime) / s.PulseTime));
-  run.Line("Импульсный ток=" + run.Num(RoundTo(pulseCurrent, 1000, kThousandth)) + " A");
-  run.Line("Резистор в цепи управления=" + run.Num(Round(75 / Ext(pulseCurrent)) * kHundredth) +
-           " Ом");
+  run.Say(ReportText::PulseCurrent, {run.Num(RoundTo(pulseCurrent, 1000, kThousandth))});
+  run.Say(ReportText::SenseResistor, {run.Num(Round(75 / Ext(pulseCurrent)) * kHundredth)});
 
   // Inductance of the primary on the closed core, and the inductance it needs.
   s.UngappedInductance = Store(((Ext(s.PrimaryTurns) / 100) * (Ext(s.PrimaryTurns) / 100) *
@@ -29,34 +28,34 @@ void FlybackGap(const RunContext& run) {
   s.RequiredInductance = Store(((Ext(s.PrimaryVoltage) * s.PulseTime) * kMillionth) / pulseCurrent);
   s.GappedPermeability = Store((Ext(s.Permeability) * s.RequiredInductance) / s.UngappedInductance);
   if (s.Permeability < s.GappedPermeability) {
-    run.Line("Зазор не нужен");
+    run.Say(ReportText::NoGapNeeded);
     return;
   }
-  run.Line("Проницаемость=" + run.Num(s.Permeability) + " ");
-  run.Line("Проницаемость с зазором=" + run.Num(RoundTo(s.GappedPermeability, 100, kHundredth)) +
-           " ");
+  run.Say(ReportText::Permeability, {run.Num(s.Permeability)});
+  run.Say(ReportText::GappedPermeability,
+          {run.Num(RoundTo(s.GappedPermeability, 100, kHundredth))});
 
   // The gap that lowers the permeability to the one needed, in mm to 0.001 mm.
   s.MinimumGap = Store((((Ext(s.Permeability) - s.GappedPermeability) * 10) * s.PathLength) /
                        (Ext(s.Permeability) * s.GappedPermeability));
   s.MinimumGap = Store(RoundTo(s.MinimumGap, 1000, kThousandth));
   const std::string requiredText = run.Num(Millihenries(s.RequiredInductance));
-  run.Line("Минимальный зазор=" + run.Num(s.MinimumGap));
-  run.Line("Индуктивность с минимальным зазором=" + requiredText + " МГн");
+  run.Say(ReportText::MinimumGap, {run.Num(s.MinimumGap)});
+  run.Say(ReportText::MinimumGapInductance, {requiredText});
 
   const Ext enteredGapMm = Ext(s.EnteredGap) * 10;
-  run.Line("Введен зазор=" + run.Num(enteredGapMm));
+  run.Say(ReportText::EnteredGap, {run.Num(enteredGapMm)});
   s.GappedPermeability =
       Store(Ext(s.Permeability) / (((Ext(s.EnteredGap) / s.PathLength) * s.Permeability) + 1));
   // The inductance with the entered gap, kept in the required-inductance field.
   double& gappedInductance = s.RequiredInductance;
   gappedInductance = Store((Ext(s.UngappedInductance) * s.GappedPermeability) / s.Permeability);
-  run.Line("Индуктивность с введенным зазором=" + run.Num(Millihenries(gappedInductance)) + " МГн");
-  run.Line("Индуктивность без зазора=" + run.Num(Millihenries(s.UngappedInductance)) + " МГн");
+  run.Say(ReportText::EnteredGapInductance, {run.Num(Millihenries(gappedInductance))});
+  run.Say(ReportText::UngappedInductance, {run.Num(Millihenries(s.UngappedInductance))});
 
   if (Ext(s.EnteredGap) * 10 < s.MinimumGap) {
     run.Line("");
-    run.Line("Все сгорело, малый зазор");
+    run.Say(ReportText::GapTooSmall);
     run.view.SetReportColor(ReportColor::Red);
   }
 }

@@ -6,21 +6,21 @@
 namespace {
 
 // Missing or unusable input: two red lines, then straight on to the wire lengths.
-void ErrorBlock(CalcView& view) {
-  view.SetReportColor(ReportColor::Red);
-  view.AddLine("Введены не все данные");
-  view.AddLine("Или данные введены не корректно");
+void ErrorBlock(const RunContext& run) {
+  run.view.SetReportColor(ReportColor::Red);
+  run.Say(ReportText::MissingInput);
+  run.Say(ReportText::InvalidInput);
 }
 
 }  // namespace
 
 void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
-                    CalcState& state, const std::string& decimalSeparator) {
-  const RunContext run{view, coreKind, converterMode, state, decimalSeparator};
+                    CalcState& state, const std::string& decimalSeparator, Language language) {
+  const RunContext run{view, coreKind, converterMode, state, decimalSeparator, language};
   view.ShowResults();
   view.ClearReport();
   view.SetReportColor(ReportColor::Navy);
-  view.AddLine("Режим работы преобразователя: " + view.CaptionText(kCaptionModeName));
+  run.Say(ReportText::Header, {view.CaptionText(kCaptionModeName)});
 
   ReadCommonInputs(run);
   const bool inputsGiven =
@@ -29,7 +29,7 @@ void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converte
     WireSizing(run);
     if (IsFlyback(converterMode)) FlybackGap(run);
   } else {
-    ErrorBlock(view);
+    ErrorBlock(run);
   }
   WireLength(run);
 }

@@ -5,10 +5,13 @@
 
 #include "calc_state.h"
 #include "calc_view.h"
+#include "language.h"
 
 // One calculation run: shows the results panel, writes the report for the current
 // selection and inputs into `view`, and leaves its values in `state`.
 // Throws CalcError where a field is not a number or the arithmetic faults; the lines
-// already added stay in the report. `decimalSeparator` goes into every number text.
+// already added stay in the report. `decimalSeparator` goes into every number text; the
+// lines are worded in `language`, and only the wording differs between the languages.
 void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
-                    CalcState& state, const std::string& decimalSeparator = ",");
+                    CalcState& state, const std::string& decimalSeparator = ",",
+                    Language language = Language::Russian);

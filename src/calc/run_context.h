@@ -6,7 +6,9 @@
 #include "calc_state.h"
 #include "calc_view.h"
 #include "extended.h"
+#include "language.h"
 #include "number_text.h"
+#include "report_text.h"
 
 // What every stage of a run works with.
 struct RunContext {
@@ -15,10 +17,15 @@ struct RunContext {
   std::uint8_t converterMode;
   CalcState& state;
   const std::string& decimalSeparator;
+  Language language = Language::Russian;  // of the report's texts
 
   // The report text of a number.
   std::string Num(Ext value) const { return NumberText(value.value(), decimalSeparator); }
   void Line(const std::string& line) const { view.AddLine(line); }
+  // A line of the report in the run's language, with its pieces in place.
+  void Say(ReportText text, std::initializer_list<std::string_view> pieces = {}) const {
+    view.AddLine(ReportLine(text, language, pieces));
+  }
 };
 
 // How a stage ends: the run goes on with the next stage, or with the error block.

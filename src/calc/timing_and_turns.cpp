@@ -19,7 +19,7 @@ StageEnd TimingAndTurns(const RunContext& run) {
   }
   if (IsFlyback(mode)) {
     if (!(s.SpikeVoltage > s.PrimaryVoltage)) {
-      run.Line("Напряжение выброса не может быть меньше напряжения первички");
+      run.Say(ReportText::LowSpikeVoltage);
       return StageEnd::ErrorBlock;
     }
     s.PauseTime =
@@ -28,10 +28,10 @@ StageEnd TimingAndTurns(const RunContext& run) {
   if (IsSingleEnded(mode)) s.PauseTime = Store(Ext(s.PulseTime) * kElevenNinths);
   s.Frequency = Store(1000000 / (Ext(s.PulseTime) + s.PauseTime));
 
-  run.Line("Частота=" + run.Num(Round(s.Frequency) * kThousandth) + " КГц");
-  run.Line("Длительность импульса=" + run.Num(RoundTo(s.PulseTime, 1000, kThousandth)) + " МкСек");
+  run.Say(ReportText::Frequency, {run.Num(Round(s.Frequency) * kThousandth)});
+  run.Say(ReportText::PulseTime, {run.Num(RoundTo(s.PulseTime, 1000, kThousandth))});
   if (!DoublesPulse(mode)) {
-    run.Line("Длительность паузы=" + run.Num(RoundTo(s.PauseTime, 1000, kThousandth)) + " МкСек");
+    run.Say(ReportText::PauseTime, {run.Num(RoundTo(s.PauseTime, 1000, kThousandth))});
   }
 
   // Secondary turns from the turns ratio, rounded up to a whole turn.
@@ -47,9 +47,7 @@ StageEnd TimingAndTurns(const RunContext& run) {
         Store(Round(r * (Ext(s.PrimaryVoltage) / (Ext(s.SpikeVoltage) - s.PrimaryVoltage)) + half));
   }
 
-  run.Line("Первичка=" + run.Num(s.PrimaryTurns) +
-           " Витков    Напряжение=" + run.Num(s.PrimaryVoltage) + " V");
-  run.Line("Вторичка=" + run.Num(s.SecondaryTurns) +
-           " Витков Напряжение=" + run.Num(s.SecondaryVoltage) + " V");
+  run.Say(ReportText::PrimaryTurns, {run.Num(s.PrimaryTurns), run.Num(s.PrimaryVoltage)});
+  run.Say(ReportText::SecondaryTurns, {run.Num(s.SecondaryTurns), run.Num(s.SecondaryVoltage)});
   return StageEnd::Next;
 }

@@ -8,7 +8,7 @@ using namespace constants;
 
 // What a line of this stage needs of one winding.
 struct WindingTurns {
-  const char* label;  // " первички=" or " вторички="
+  ReportText line;  // the primary's or the secondary's wire length
   double turns;
   double fitDiameter;
 };
@@ -19,10 +19,11 @@ double WireLengthCm(double turnLength, double turns) {
 }
 
 // "2*" marks a line by its position and the mode, whichever winding the line is for.
-std::string LengthLine(const RunContext& run, const WindingTurns& winding, bool doubled,
-                       double wireLength) {
-  return std::string("Длина провода намотки") + winding.label + (doubled ? "2*" : "") +
-         run.Num(wireLength) + " см";
+void LengthLine(const RunContext& run, const WindingTurns& winding, bool doubled,
+                double wireLength) {
+  const std::string_view marker =
+      doubled ? ReportWording(ReportText::DoubledMarker, run.language) : std::string_view();
+  run.Say(winding.line, {marker, run.Num(wireLength)});
 }
 
 }  // namespace
@@ -42,18 +43,19 @@ void WireLength(const RunContext& run) {
   turnLength = Store(base + (kWindingDiameterFactor * Ext(s.PrimaryFitDiameter)) * 2);
 
   // The winding with more turns is wound first; equal turns put the primary first.
-  const WindingTurns primary{" первички=", s.PrimaryTurns, s.PrimaryFitDiameter};
-  const WindingTurns secondary{" вторички=", s.SecondaryTurns, s.SecondaryFitDiameter};
+  const WindingTurns primary{ReportText::PrimaryWireLength, s.PrimaryTurns, s.PrimaryFitDiameter};
+  const WindingTurns secondary{ReportText::SecondaryWireLength, s.SecondaryTurns,
+                               s.SecondaryFitDiameter};
   const bool primaryFirst = s.PrimaryTurns >= s.SecondaryTurns;
   const WindingTurns& first = primaryFirst ? primary : secondary;
   const WindingTurns& second = primaryFirst ? secondary : primary;
 
   wireLength = WireLengthCm(turnLength, first.turns);
-  run.Line(LengthLine(run, first, HasTappedPrimary(mode), wireLength));
+  LengthLine(run, first, HasTappedPrimary(mode), wireLength);
 
   turnLength = Store(
       ((kTurnAllowance + Ext(turnLength)) + (kWindingDiameterFactor * Ext(first.fitDiameter)) * 2) +
       Ext(second.fitDiameter) * 4);
   wireLength = WireLengthCm(turnLength, second.turns);
-  run.Line(LengthLine(run, second, HasTappedSecondary(mode), wireLength));
+  LengthLine(run, second, HasTappedSecondary(mode), wireLength);
 }

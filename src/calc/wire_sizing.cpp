@@ -62,33 +62,28 @@ void Bounds(const Winding& w) {
 void WireSizingLines(const RunContext& run) {
   const CalcState& s = run.state;
   if (s.PrimaryMaxDiameter > 0 && s.SecondaryMaxDiameter > 0) {
-    run.Line("Первичка диаметр обмотки от " + run.Num(Ext(s.PrimaryFitDiameter) * 10) + " до " +
-             run.Num(Ext(s.PrimaryMaxDiameter) * 10) + " мм");
-    run.Line("Вторичка диаметр обмотки от " + run.Num(Ext(s.SecondaryFitDiameter) * 10) + " до " +
-             run.Num(Ext(s.SecondaryMaxDiameter) * 10) + " мм");
+    run.Say(ReportText::PrimaryRange,
+            {run.Num(Ext(s.PrimaryFitDiameter) * 10), run.Num(Ext(s.PrimaryMaxDiameter) * 10)});
+    run.Say(ReportText::SecondaryRange,
+            {run.Num(Ext(s.SecondaryFitDiameter) * 10), run.Num(Ext(s.SecondaryMaxDiameter) * 10)});
   } else {
     run.Line("");
-    run.Line("Все сгорело, не возможно получить данный ток на таком сердечнике");
+    run.Say(ReportText::CoreBurnsOut);
     run.view.SetReportColor(ReportColor::Red);
-    run.Line(
-        "Первичка диаметр обмотки = " + run.Num(RoundTo(s.PrimaryFitDiameter, 1000, kHundredth)) +
-        " мм, необходимо " + run.Num(Ext(s.PrimaryWireDiameter) * 10));
-    run.Line(
-        "Вторичка диаметр обмотки = " + run.Num(RoundTo(s.SecondaryFitDiameter, 1000, kHundredth)) +
-        " мм, необходимо " + run.Num(Ext(s.SecondaryWireDiameter) * 10));
+    run.Say(ReportText::PrimaryFit, {run.Num(RoundTo(s.PrimaryFitDiameter, 1000, kHundredth)),
+                                     run.Num(Ext(s.PrimaryWireDiameter) * 10)});
+    run.Say(ReportText::SecondaryFit, {run.Num(RoundTo(s.SecondaryFitDiameter, 1000, kHundredth)),
+                                       run.Num(Ext(s.SecondaryWireDiameter) * 10)});
   }
 
-  run.Line("Первичка максимальный ток=" + run.Num(s.PrimaryCurrent) + " А");
-  run.Line("Вторичка максимальный ток=" + run.Num(RoundTo(s.SecondaryCurrent, 1000, kThousandth)) +
-           " А");
+  run.Say(ReportText::PrimaryCurrent, {run.Num(s.PrimaryCurrent)});
+  run.Say(ReportText::SecondaryCurrent, {run.Num(RoundTo(s.SecondaryCurrent, 1000, kThousandth))});
 
   if (s.PrimaryFitDiameter < s.PrimaryWireDiameter ||
       s.SecondaryFitDiameter < s.SecondaryWireDiameter) {
-    run.Line("На данном сердечнике не возможно получить расчетный ток");
-    run.Line("Первичка необходимый диаметр обмотки=" + run.Num(Ext(s.PrimaryWireDiameter) * 10) +
-             " мм");
-    run.Line("Вторичка необходимый  диаметр обмотки=" + run.Num(Ext(s.SecondaryWireDiameter) * 10) +
-             " мм");
+    run.Say(ReportText::CurrentNotReached);
+    run.Say(ReportText::PrimaryNeeded, {run.Num(Ext(s.PrimaryWireDiameter) * 10)});
+    run.Say(ReportText::SecondaryNeeded, {run.Num(Ext(s.SecondaryWireDiameter) * 10)});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "language.h"
 #include "picture.h"
 
 // The converter modes the menu offers. `ConverterMode` is a byte; the settings file can
@@ -22,10 +23,10 @@ enum class MenuPlace { MenuBar, ForwardSubmenu };
 struct ConverterModeRow {
   std::uint8_t code;
   MenuPlace place;
-  const char* menuItem;     // object name of the menu item
-  const char* menuCaption;  // differs from the name in wording and blanks
-  const char* handler;      // the window's slot that the menu item calls
-  const char* name;         // caption of Label16
+  const char* menuItem;  // object name of the menu item
+  Wording menuCaption;   // differs from the name in wording and blanks
+  const char* handler;   // the window's slot that the menu item calls
+  Wording name;          // caption of Label16, which the report's header repeats
   Picture schematic;
   const char* schematicButton;  // object name of the button that shows the schematic
   bool spikeFieldShown;         // Edit13 and Label13
@@ -33,22 +34,64 @@ struct ConverterModeRow {
 
 // In the order of the menu, which is also the order a click on the schematic steps through.
 inline constexpr std::array<ConverterModeRow, 6> kConverterModes{{
-    {kModeSingleEnded, MenuPlace::MenuBar, "N11", "Прямоход однотакт", "N9Click",
-     "прямоход. однотактный", Picture::Mode1, "k_1", false},
-    {kModeSingleSingle, MenuPlace::ForwardSubmenu, "N13", "1 обмотка выход- 1 обмотка", "N13Click",
-     "1 обмотка выход- 1 обмотка", Picture::Mode21, "K_21", false},
-    {kModeSingleTapped, MenuPlace::ForwardSubmenu, "N6", "1 обмотка  выход - средняя точка",
-     "N6Click", "1 обмотка выход-  средняя точка", Picture::Mode22, "K_22", false},
-    {kModeTappedSingle, MenuPlace::ForwardSubmenu, "N14", "Средняя точка выход- 1 обмотка",
-     "N14Click", "Средняя точка выход - 1 обмотка", Picture::Mode23, "K_23", false},
-    {kModeTappedTapped, MenuPlace::ForwardSubmenu, "N7", "Срелняя точка выход- средн. точка",
-     "N7Click", "Средн. точка выход- сред. точка", Picture::Mode24, "K_24", false},
-    {kModeFlyback, MenuPlace::MenuBar, "N12", "Обратноходовой", "N12Click", "Обратноходовой",
-     Picture::Mode3, "K_3", true},
+    {kModeSingleEnded,
+     MenuPlace::MenuBar,
+     "N11",
+     {"Прямоход однотакт", "Single-ended forward"},
+     "N9Click",
+     {"прямоход. однотактный", "Single-ended forward"},
+     Picture::Mode1,
+     "k_1",
+     false},
+    {kModeSingleSingle,
+     MenuPlace::ForwardSubmenu,
+     "N13",
+     {"1 обмотка выход- 1 обмотка", "Single primary – single secondary"},
+     "N13Click",
+     {"1 обмотка выход- 1 обмотка", "Single pri. – single sec."},
+     Picture::Mode21,
+     "K_21",
+     false},
+    {kModeSingleTapped,
+     MenuPlace::ForwardSubmenu,
+     "N6",
+     {"1 обмотка  выход - средняя точка", "Single primary – centre-tapped secondary"},
+     "N6Click",
+     {"1 обмотка выход-  средняя точка", "Single pri. – centre-tap sec."},
+     Picture::Mode22,
+     "K_22",
+     false},
+    {kModeTappedSingle,
+     MenuPlace::ForwardSubmenu,
+     "N14",
+     {"Средняя точка выход- 1 обмотка", "Centre-tapped primary – single secondary"},
+     "N14Click",
+     {"Средняя точка выход - 1 обмотка", "Centre-tap pri. – single sec."},
+     Picture::Mode23,
+     "K_23",
+     false},
+    {kModeTappedTapped,
+     MenuPlace::ForwardSubmenu,
+     "N7",
+     {"Срелняя точка выход- средн. точка", "Centre-tapped primary – centre-tapped secondary"},
+     "N7Click",
+     {"Средн. точка выход- сред. точка", "Centre-tap pri. – centre-tap sec."},
+     Picture::Mode24,
+     "K_24",
+     false},
+    {kModeFlyback,
+     MenuPlace::MenuBar,
+     "N12",
+     {"Обратноходовой", "Flyback"},
+     "N12Click",
+     {"Обратноходовой", "Flyback"},
+     Picture::Mode3,
+     "K_3",
+     true},
 }};
 
 // The name Label16 shows for a mode out of range.
-inline constexpr const char* kModeNotEntered = "не введен";
+inline constexpr Wording kModeNotEntered{"не введен", "not set"};
 
 // The row of a mode; nullptr for a mode out of range.
 constexpr const ConverterModeRow* FindConverterMode(std::uint8_t code) {

@@ -14,9 +14,9 @@ std::uint8_t StepConverterMode(std::uint8_t converterMode) {
   return next;
 }
 
-std::string ModeName(std::uint8_t converterMode) {
+std::string ModeName(std::uint8_t converterMode, Language language) {
   const ConverterModeRow* mode = FindConverterMode(converterMode);
-  return mode ? mode->name : kModeNotEntered;
+  return (mode ? mode->name : kModeNotEntered).In(language);
 }
 
 bool ShowsSpikeVoltage(std::uint8_t converterMode) {

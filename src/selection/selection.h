@@ -18,7 +18,7 @@ std::uint8_t StepCoreKind(std::uint8_t coreKind);
 std::uint8_t StepConverterMode(std::uint8_t converterMode);
 
 // Caption of Label16: the mode's name, or "не введен" for a mode out of range.
-std::string ModeName(std::uint8_t converterMode);
+std::string ModeName(std::uint8_t converterMode, Language language = Language::Russian);
 
 // Whether the spike-voltage field Edit13 and its caption Label13 are shown; hidden for a
 // mode out of range.

@@ -260,18 +260,23 @@ void LayoutTest::menuItemsInOrder() {
     for (const QAction* action : actions) list << action->objectName() + "=" + action->text();
     return list;
   };
-  // The window's own menus come first; menus added later follow them.
-  QCOMPARE(captions(form.menuBar()->actions().mid(0, 6)),
-           (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
-                        "N12=Обратноходовой", "N10=Расчет", "CatalogueMenu=Справочник"}));
+  // The specified menus first; menus added to the program come after them, and the
+  // language menu last.
+  const QStringList bar = captions(form.menuBar()->actions());
+  QCOMPARE(bar.mid(0, 5), (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт",
+                                       "N5=Прямоходовой", "N12=Обратноходовой", "N10=Расчет"}));
+  QCOMPARE(bar.last(), QStringLiteral("LanguageMenu=Язык / Language"));
+  QCOMPARE(bar.at(5), QStringLiteral("CatalogueMenu=Справочник"));
   QCOMPARE(captions(Child<QMenu>(form, "N1")->actions()),
            (QStringList{"N2=Кольцо", "N3=Ш образный", "N4=П образный"}));
   QCOMPARE(
       captions(Child<QMenu>(form, "N5")->actions()),
       (QStringList{"N13=1 обмотка выход- 1 обмотка", "N6=1 обмотка  выход - средняя точка",
                    "N14=Средняя точка выход- 1 обмотка", "N7=Срелняя точка выход- средн. точка"}));
+  const QList<QAction*> languages = Child<QMenu>(form, "LanguageMenu")->actions();
   for (const QAction* action : form.findChildren<QAction*>(QRegularExpression("^N\\d+$"))) {
     QVERIFY(!action->isCheckable());
+    QVERIFY(!languages.contains(action));
     QVERIFY(action->shortcut().isEmpty());
   }
 }

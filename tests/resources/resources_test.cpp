@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <cmath>
@@ -268,9 +269,45 @@ TEST(AppIcon, TransparentAroundAndSharpAtTwiceThePixels) {
 
 TEST(QtTranslations, MessageBoxButtonsInRussian) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-  InstallQtTranslations(*QCoreApplication::instance());
+  QTranslator russian;
+  ASSERT_TRUE(LoadQtRussianTexts(russian));
+  QCoreApplication::installTranslator(&russian);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Да"));
+  QCoreApplication::removeTranslator(&russian);
+}
+
+// The English texts are built into the program, and every Russian source text has its
+// English (an entry lupdate added but nobody translated would show Russian in English).
+TEST(ProgramTranslations, EnglishBuiltInAndComplete) {
+  QTranslator english;
+  ASSERT_TRUE(LoadProgramEnglishTexts(english));
+  EXPECT_EQ(english.language(), QStringLiteral("en_GB"));
+  EXPECT_EQ(english.translate("TForm1", "Выход"), QStringLiteral("Exit"));
+
+  QFile ts(QStringLiteral(VUSKO2_TRANSLATIONS_DIR "/vusko2_en.ts"));
+  ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+  QXmlStreamReader reader(&ts);
+  QString context;
+  QString source;
+  int messages = 0;
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (!reader.isStartElement()) continue;
+    if (reader.name() == QLatin1String("name")) context = reader.readElementText();
+    if (reader.name() == QLatin1String("source")) source = reader.readElementText();
+    if (reader.name() != QLatin1String("translation")) continue;
+    ++messages;
+    const bool unfinished =
+        reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+    const QString translation = reader.readElementText();
+    EXPECT_FALSE(unfinished || translation.isEmpty()) << source.toStdString();
+    EXPECT_EQ(english.translate(context.toUtf8().constData(), source.toUtf8().constData()),
+              translation)
+        << source.toStdString();
+  }
+  EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  EXPECT_GT(messages, 0);
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ TEST(FindCoreKind, RingShowsThreeCaptionsAndLeavesTheFourthAlone) {
   const CoreKindRow* ring = FindCoreKind(1);
   ASSERT_TRUE(ring);
   EXPECT_EQ(ring->picture, Picture::RingCore);
-  EXPECT_STREQ(ring->dimensionCaptions[0], "D1 внеш Д.");
-  EXPECT_STREQ(ring->dimensionCaptions[1], "D2 внутр Д.");
-  EXPECT_STREQ(ring->dimensionCaptions[2], "H Высота ");
-  EXPECT_EQ(ring->dimensionCaptions[3], nullptr);
+  EXPECT_STREQ(ring->dimensionCaptions[0].russian, "D1 внеш Д.");
+  EXPECT_STREQ(ring->dimensionCaptions[1].russian, "D2 внутр Д.");
+  EXPECT_STREQ(ring->dimensionCaptions[2].russian, "H Высота ");
+  EXPECT_FALSE(ring->dimensionCaptions[3].IsSet());
   EXPECT_FALSE(ring->fourthDimensionShown);
 }
 
@@ -68,10 +68,10 @@ TEST(FindCoreKind, EAndUShareTheFourCaptions) {
     const CoreKindRow* core = FindCoreKind(static_cast<std::uint8_t>(kind));
     ASSERT_TRUE(core);
     EXPECT_EQ(core->picture, kind == 2 ? Picture::ECore : Picture::UCore);
-    EXPECT_STREQ(core->dimensionCaptions[0], "H1 Высота");
-    EXPECT_STREQ(core->dimensionCaptions[1], "H2 Длинна");
-    EXPECT_STREQ(core->dimensionCaptions[2], "L1 Ширина");
-    EXPECT_STREQ(core->dimensionCaptions[3], "L2 Толщина");
+    EXPECT_STREQ(core->dimensionCaptions[0].russian, "H1 Высота");
+    EXPECT_STREQ(core->dimensionCaptions[1].russian, "H2 Длинна");
+    EXPECT_STREQ(core->dimensionCaptions[2].russian, "L1 Ширина");
+    EXPECT_STREQ(core->dimensionCaptions[3].russian, "L2 Толщина");
     EXPECT_TRUE(core->fourthDimensionShown);
   }
   for (int kind : {0, 4, 7, 255})

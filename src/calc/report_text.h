@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "language.h"
+
+// The texts of the report's lines, one a line, in the order a run may write them. Each has
+// its Russian and its English wording; "%1", "%2" … stand for the pieces the run puts in
+// (numbers, captions, field texts), so that a wording may place them where its language
+// wants them.
+enum class ReportText {
+  Header,  // %1 the converter mode's name
+  CoreRing,
+  CoreE,
+  CoreU,             // also any other core code
+  RingDiameterEcho,  // %1 caption, %2 text as typed; the ring's two diameters
+  DimensionEcho,     // %1 caption, %2 text as typed
+  CoreArea,          // %1 cm²
+  PathLength,        // %1 cm
+  WindingLength,     // %1 cm
+  MissingInput,      // the error block's two lines
+  InvalidInput,
+  LowSpikeVoltage,
+  Frequency,       // %1 kHz
+  PulseTime,       // %1 µs
+  PauseTime,       // %1 µs
+  PrimaryTurns,    // %1 turns, %2 V
+  SecondaryTurns,  // %1 turns, %2 V
+  PrimaryRange,    // %1 to %2 mm
+  SecondaryRange,  // %1 to %2 mm
+  CoreBurnsOut,
+  PrimaryFit,        // %1 mm fits, %2 mm needed
+  SecondaryFit,      // %1 mm fits, %2 mm needed
+  PrimaryCurrent,    // %1 A
+  SecondaryCurrent,  // %1 A
+  CurrentNotReached,
+  PrimaryNeeded,    // %1 mm
+  SecondaryNeeded,  // %1 mm
+  PulseCurrent,     // %1 A
+  SenseResistor,    // %1 Ω
+  NoGapNeeded,
+  Permeability,          // %1
+  GappedPermeability,    // %1
+  MinimumGap,            // %1 mm
+  MinimumGapInductance,  // %1 mH
+  EnteredGap,            // %1 mm
+  EnteredGapInductance,  // %1 mH
+  UngappedInductance,    // %1 mH
+  GapTooSmall,
+  PrimaryWireLength,    // %1 the doubling marker, %2 cm
+  SecondaryWireLength,  // %1 the doubling marker, %2 cm
+  DoubledMarker,        // before a wire length of a centre-tapped winding: two halves
+};
+inline constexpr std::size_t kReportTextCount =
+    static_cast<std::size_t>(ReportText::DoubledMarker) + 1;
+
+// The wording of a text in a language, with its placeholders.
+std::string_view ReportWording(ReportText text, Language language);
+
+// The line: the wording with "%1" … "%9" replaced by `pieces` in one pass, so that a piece
+// holding "%1" itself (a typed text) stays as it is. A placeholder without a piece is left
+// out.
+std::string ReportLine(ReportText text, Language language,
+                       std::initializer_list<std::string_view> pieces = {});
