@@ -15,6 +15,7 @@
 #include <array>
 
 #include "print_module.h"
+#include "report_line_delegate.h"
 #include "tform1.h"
 
 namespace {
@@ -130,9 +131,10 @@ void ReportExport::CopyLines(bool selectedOnly) {
 ReportDocument ReportExport::Document() const {
   ReportSource source = run_;
   source.lines = Lines(false);
-  source.color = form_.ListBox1->palette().color(QPalette::Text) == QColor(0xFF, 0, 0)
-                     ? ReportColor::Red
-                     : ReportColor::Navy;
+  // The list draws its lines in the colour its delegate holds.
+  const auto* lineDrawer = static_cast<const ReportLineDelegate*>(form_.ListBox1->itemDelegate());
+  source.color =
+      lineDrawer->textColor() == QColor(0xFF, 0, 0) ? ReportColor::Red : ReportColor::Navy;
   return MakeReportDocument(source, QDateTime::currentDateTime(),
                             extraSections ? extraSections() : std::vector<DocumentSection>{});
 }
