@@ -32,10 +32,12 @@ class ReportAnalysis {
 
   // The figures of one file's run, KEY=VALUE in a fixed order, or the one figure "none"
   // saying why there is no analysis; `faulted` for a run that ended in a fault.
-  std::vector<std::pair<std::string, std::string>> Figures(
-      const CalcState& state, std::uint8_t coreKind, std::uint8_t converterMode,
-      const std::vector<std::string>& lines, const std::string& decimalSeparator,
-      bool faulted) const;
+  std::vector<std::pair<std::string, std::string>> Figures(const CalcState& state,
+                                                           std::uint8_t coreKind,
+                                                           std::uint8_t converterMode,
+                                                           const std::vector<std::string>& lines,
+                                                           const std::string& decimalSeparator,
+                                                           bool faulted) const;
 
  private:
   LossMaterial material_;

@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc_view.h"

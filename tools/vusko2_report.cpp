@@ -24,9 +24,9 @@
 #include "catalogue_options.h"
 #include "catalogue_table.h"
 #include "recording_view.h"
-#include "report_outputs.h"
 #include "report_analysis.h"
 #include "report_language.h"
+#include "report_outputs.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
@@ -126,8 +126,8 @@ int main(int argc, char* argv[]) {
   std::string languageError;
   const ReportLanguage language = ReportLanguage::Take(arguments, languageError);
   if (!languageError.empty()) std::cerr << "vusko2-report: " << languageError << "\n";
-  const auto options = analysisError.empty() && languageError.empty() ? ParseArguments(arguments)
-                                                                      : std::nullopt;
+  const auto options =
+      analysisError.empty() && languageError.empty() ? ParseArguments(arguments) : std::nullopt;
   if (!options) {
     std::cerr << kUsage << kCatalogueUsage << kAnalysisUsage;
     return 2;
@@ -165,8 +165,8 @@ int main(int argc, char* argv[]) {
     std::optional<QString> loadFailure;
     if (loaded.failure) loadFailure = QString::fromStdString(LoadFailureText(*loaded.failure));
     FileReport report{
-        file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color), {}, {},
-        {}};
+        file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color),
+        {},   {},          {}};
     if (analysis) {
       report.figures = analysis->Figures(state, values.coreKind, values.converterMode, view.lines,
                                          separator, failure.has_value());

@@ -4,14 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
 #include "catalogue_menu.h"
 #include "clickable_label.h"
 #include "file_menu.h"
-#include "loss_window_host.h"
 #include "interface_language.h"
+#include "loss_window_host.h"
 #include "picture_button.h"
 #include "report_line_delegate.h"
 #include "selection_codes.h"
@@ -19,10 +20,12 @@
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), language_(InstalledLanguage()) {
   CreateControls();
   ConnectHandlers();
-  // «Потери и нагрев» goes under «Справочник»: the window's width has no room for another
-  // menu in the bar.
-  lossWindow_ = new LossWindowHost(this, AddCatalogueMenu(*this));
+  // After the window's own menus: «Файл», then «Справочник». The bar has room for no more:
+  // «Потери и нагрев» goes under «Справочник», the language menu at the end of «Файл».
   fileMenu_ = new FileMenu(*this);
+  fileMenu_->menu()->addSeparator();
+  fileMenu_->menu()->addMenu(LanguageMenu);
+  lossWindow_ = new LossWindowHost(this, AddCatalogueMenu(*this));
   FormCreate();
 }
 

@@ -9,8 +9,8 @@
 #include "calc_view.h"
 #include "converter_modes.h"
 #include "core_kinds.h"
-#include "settings_file.h"
 #include "language.h"
+#include "settings_file.h"
 
 class ClickableLabel;
 class FileMenu;

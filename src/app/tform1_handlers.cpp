@@ -13,8 +13,8 @@
 
 #include "calc_error.h"
 #include "clickable_label.h"
-#include "message_text.h"
 #include "loss_window_host.h"
+#include "message_text.h"
 #include "picture_button.h"
 #include "run_calculation.h"
 #include "selection.h"

@@ -70,7 +70,11 @@ void TForm1::CreateMenu() {
   }
   N10 = addItem(MainMenu1, "N10", tr(kCalculate));
 
-  LanguageMenu = addMenu("LanguageMenu", QString::fromUtf8(kLanguageMenuCaption));
+  // The language menu has no room in the bar, which the window's own menus nearly fill: it
+  // goes to the end of the menu «Файл» (the constructor puts it there).
+  LanguageMenu = new QMenu(QString::fromUtf8(kLanguageMenuCaption), this);
+  LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+  LanguageMenu->menuAction()->setObjectName(QStringLiteral("LanguageMenu"));
   auto* languages = new QActionGroup(LanguageMenu);
   for (const LanguageItem& item : kLanguageItems) {
     QAction* action = addItem(LanguageMenu, item.name, QString::fromUtf8(item.caption));

@@ -84,8 +84,8 @@ class CatalogueMenuTest : public QObject {
     TForm1 form;
     form.Timer1Timer();
     QVERIFY(!BuiltInCatalogueLoaded());
-    // Right after the window's own five (the layout test has the whole menu bar).
-    const QAction* menu = form.menuBar()->actions().value(5);
+    // After the window's own five and «Файл» (the layout test has the whole menu bar).
+    const QAction* menu = form.menuBar()->actions().value(6);
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QStringLiteral("CatalogueMenu"));
     QCOMPARE(menu->text(), QStringLiteral("Справочник"));

@@ -133,7 +133,8 @@ void FileMenuTest::fileMenuFollowsTheWindowsMenus() {
     items << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
   QCOMPARE(items, (QStringList{"Открыть проект…", "Сохранить проект как…", "Последние проекты", "-",
-                               "Копировать отчет", "Сохранить отчет…", "Печать…"}));
+                               "Копировать отчет", "Сохранить отчет…", "Печать…", "-",
+                               "Язык / Language"}));
 
   // The report's actions wait for a report.
   for (const char* name : {"CopyReport", "SaveReport", "PrintReport"}) {

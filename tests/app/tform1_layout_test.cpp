@@ -260,13 +260,14 @@ void LayoutTest::menuItemsInOrder() {
     for (const QAction* action : actions) list << action->objectName() + "=" + action->text();
     return list;
   };
-  // The specified menus first; menus added to the program come after them, and the
-  // language menu last.
-  const QStringList bar = captions(form.menuBar()->actions());
-  QCOMPARE(bar.mid(0, 5), (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт",
-                                       "N5=Прямоходовой", "N12=Обратноходовой", "N10=Расчет"}));
-  QCOMPARE(bar.last(), QStringLiteral("LanguageMenu=Язык / Language"));
-  QCOMPARE(bar.at(5), QStringLiteral("CatalogueMenu=Справочник"));
+  // The specified menus first; the menus added to the program after them, the language
+  // menu at the end of «Файл».
+  QCOMPARE(captions(form.menuBar()->actions()),
+           (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
+                        "N12=Обратноходовой", "N10=Расчет", "FileMenu=Файл",
+                        "CatalogueMenu=Справочник"}));
+  QCOMPARE(captions(Child<QMenu>(form, "FileMenu")->actions()).last(),
+           QStringLiteral("LanguageMenu=Язык / Language"));
   QCOMPARE(captions(Child<QMenu>(form, "N1")->actions()),
            (QStringList{"N2=Кольцо", "N3=Ш образный", "N4=П образный"}));
   QCOMPARE(
