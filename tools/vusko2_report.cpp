@@ -115,6 +115,25 @@ std::string LoadFailureText(const LoadFailure& failure) {
   return text.toStdString();
 }
 
+// The analysis reads the design from the report's Russian lines: a run in another language
+// is repeated in Russian on a copy of the state it started from, which gives the same state.
+std::vector<std::pair<std::string, std::string>> FiguresOfRun(
+    const ReportAnalysis& analysis, const CalcState& before, const CalcState& after,
+    const RecordingView& view, const SettingsValues& values, const std::string& separator,
+    Language language, bool faulted) {
+  if (language == Language::Russian || faulted) {
+    return analysis.Figures(after, values.coreKind, values.converterMode, view.lines, separator,
+                            faulted);
+  }
+  RecordingView russian = view;
+  RefreshCaptions(russian, values.coreKind, values.converterMode, Language::Russian);
+  CalcState state = before;
+  RunCalculation(russian, values.coreKind, values.converterMode, state, separator,
+                 Language::Russian);
+  return analysis.Figures(state, values.coreKind, values.converterMode, russian.lines, separator,
+                          false);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -155,6 +174,7 @@ int main(int argc, char* argv[]) {
     }
     RefreshCaptions(view, values.coreKind, values.converterMode, language.language);
 
+    const CalcState before = state;
     std::optional<std::string> failure;
     try {
       RunCalculation(view, values.coreKind, values.converterMode, state, separator,
@@ -168,8 +188,8 @@ int main(int argc, char* argv[]) {
         file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color),
         {},   {},          {}};
     if (analysis) {
-      report.figures = analysis->Figures(state, values.coreKind, values.converterMode, view.lines,
-                                         separator, failure.has_value());
+      report.figures = FiguresOfRun(*analysis, before, state, view, values, separator,
+                                    language.language, failure.has_value());
     }
     output.Add(std::move(report));
   }
