@@ -2,6 +2,888 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>CatalogueDialog</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueMenu</name>
+    <message>
+        <source>Справочник</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>Справочник не читается: %1</source>
+        <translation>The catalogue cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Источники данных</source>
+        <translation>Data sources</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Справочник сердечников, материалов и проводов составлен из открытых источников; перенесены только числа.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;OpenMagnetics MAS — размеры сердечников и провода: Apache License 2.0, © 2023–2026 OpenMagnetics contributors.&lt;/li&gt;&lt;li&gt;OpenMagnetics MAS — материалы: BSD 4-Clause, © 2023 OpenMagnetics. This product includes software developed by OpenMagnetics.&lt;/li&gt;&lt;li&gt;Princeton University MagNet — μi, частоты, коэффициенты потерь: MIT, © 2021 Minjie Chen.&lt;/li&gt;&lt;li&gt;Данные изготовителей: Ferroxcube E42/21/15, EPCOS R 16 и R 17; ГОСТ Р МЭК 60317-0-1—2022.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Исправления источников и тексты лицензий — в «Подробнее» и в папке документации программы (share/doc/vusko2/catalogue).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The catalogue of cores, materials and wires is compiled from open sources; only the numbers were taken over.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;OpenMagnetics MAS — core dimensions and wires: Apache License 2.0, © 2023–2026 OpenMagnetics contributors.&lt;/li&gt;&lt;li&gt;OpenMagnetics MAS — materials: BSD 4-Clause, © 2023 OpenMagnetics. This product includes software developed by OpenMagnetics.&lt;/li&gt;&lt;li&gt;Princeton University MagNet — μi, frequencies, loss coefficients: MIT, © 2021 Minjie Chen.&lt;/li&gt;&lt;li&gt;Manufacturers’ data: Ferroxcube E42/21/15, EPCOS R 16 and R 17; GOST R IEC 60317-0-1—2022.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Corrections to the sources and the licence texts are under “Show Details” and in the program’s documentation folder (share/doc/vusko2/catalogue).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Сердечник…</source>
+        <translation>Core…</translation>
+    </message>
+    <message>
+        <source>Материал…</source>
+        <translation>Material…</translation>
+    </message>
+    <message>
+        <source>Провод…</source>
+        <translation>Wire…</translation>
+    </message>
+    <message>
+        <source>Источники данных…</source>
+        <translation>Data sources…</translation>
+    </message>
+</context>
+<context>
+    <name>CoreDialog</name>
+    <message>
+        <source>Кольцо</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Ш образный</source>
+        <translation>E core</translation>
+    </message>
+    <message>
+        <source>П образный</source>
+        <translation>U core</translation>
+    </message>
+    <message>
+        <source>Ae, le, Ve рассчитаны по размерам (IEC 60205).</source>
+        <translation>Ae, le, Ve calculated from the dimensions (IEC 60205).</translation>
+    </message>
+    <message>
+        <source>Ae, le, Ve рассчитаны по размеру, данному в источнике только как предел: Ae — верхняя оценка.</source>
+        <translation>Ae, le, Ve calculated from a dimension the source gives only as a limit: Ae is an upper estimate.</translation>
+    </message>
+    <message>
+        <source>Ae, le, Ve — опубликованные изготовителем (%1).</source>
+        <translation>Ae, le, Ve as published by the manufacturer (%1).</translation>
+    </message>
+    <message>
+        <source>Действующие параметры Ae, le, Ve в источнике не приведены. Круглый средний керн: L1 — его диаметр, L2 = π·L1/4 — толщина, при которой сечение L1×L2 равно площади керна.</source>
+        <translation>The source gives no effective parameters Ae, le, Ve. Round centre leg: L1 is its diameter, L2 = π·L1/4 the thickness at which the section L1×L2 equals the leg area.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 мм</source>
+        <translation>%1 (%2): %3 mm</translation>
+    </message>
+    <message>
+        <source>Ae %1 мм², le %2 мм, Ve %3 мм³. %4</source>
+        <translation>Ae %1 mm², le %2 mm, Ve %3 mm³. %4</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Часть имени: 40/24, E 55, ETD 34 или кольцо К28×16×9</source>
+        <translation>Part of the name: 40/24, E 55, ETD 34 or ring К28×16×9</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>D1 / H1, мм</source>
+        <translation>D1 / H1, mm</translation>
+    </message>
+    <message>
+        <source>D2 / H2, мм</source>
+        <translation>D2 / H2, mm</translation>
+    </message>
+    <message>
+        <source>H / L1, мм</source>
+        <translation>H / L1, mm</translation>
+    </message>
+    <message>
+        <source>L2, мм</source>
+        <translation>L2, mm</translation>
+    </message>
+    <message>
+        <source>Ae, мм²</source>
+        <translation>Ae, mm²</translation>
+    </message>
+    <message>
+        <source>le, мм</source>
+        <translation>le, mm</translation>
+    </message>
+    <message>
+        <source>Ve, мм³</source>
+        <translation>Ve, mm³</translation>
+    </message>
+    <message>
+        <source>Другие обозначения</source>
+        <translation>Other designations</translation>
+    </message>
+    <message>
+        <source>Кольцо по обозначению. %1. %2</source>
+        <translation>Ring from its designation. %1. %2</translation>
+    </message>
+    <message>
+        <source>Нет сердечника с таким именем.</source>
+        <translation>No core with this name.</translation>
+    </message>
+    <message>
+        <source> Примечание: </source>
+        <translation> Note: </translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Проекты (*.pelnora);;Все файлы (*)</source>
+        <translation>Projects (*.pelnora);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Открыть проект…</source>
+        <translation>Open project…</translation>
+    </message>
+    <message>
+        <source>Сохранить проект как…</source>
+        <translation>Save project as…</translation>
+    </message>
+    <message>
+        <source>Последние проекты</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>Открыть проект</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Сохранить проект как</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>Нет такого файла.</source>
+        <translation>No such file.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть проект «%1».
+%2</source>
+        <translation>Could not open the project “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить проект «%1».
+%2</source>
+        <translation>Could not save the project “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Список пуст</source>
+        <translation>The list is empty</translation>
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Clear the list</translation>
+    </message>
+</context>
+<context>
+    <name>LossChart</name>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Медь</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Введено</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>Наименьшие потери</source>
+        <translation>Least loss</translation>
+    </message>
+    <message>
+        <source>Витков первички</source>
+        <translation>Primary turns</translation>
+    </message>
+    <message>
+        <source>Потери, Вт</source>
+        <translation>Loss, W</translation>
+    </message>
+</context>
+<context>
+    <name>LossFigures</name>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Штейнмец → iGSE</source>
+        <translation>Steinmetz → iGSE</translation>
+    </message>
+    <message>
+        <source>нет данных</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>, вне диапазона частот</source>
+        <translation>, outside the frequency range</translation>
+    </message>
+    <message>
+        <source> (нестандартный)</source>
+        <translation> (non-standard)</translation>
+    </message>
+    <message>
+        <source> (вне диапазона отчёта)</source>
+        <translation> (outside the report’s range)</translation>
+    </message>
+    <message>
+        <source>не нужен</source>
+        <translation>not needed</translation>
+    </message>
+    <message>
+        <source>: действующий ток</source>
+        <translation>: RMS current</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>: провод</source>
+        <translation>: wire</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>: в изоляции, класс 1 / 2</source>
+        <translation>: over insulation, grade 1 / 2</translation>
+    </message>
+    <message>
+        <source>: слоёв</source>
+        <translation>: layers</translation>
+    </message>
+    <message>
+        <source>: R пост. / перем. тока</source>
+        <translation>: R DC / AC</translation>
+    </message>
+    <message>
+        <source>мОм</source>
+        <translation>mΩ</translation>
+    </message>
+    <message>
+        <source>: потери в меди</source>
+        <translation>: copper loss</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>: жгут вместо провода</source>
+        <translation>: litz instead of wire</translation>
+    </message>
+    <message>
+        <source>жил × мм</source>
+        <translation>strands × mm</translation>
+    </message>
+    <message>
+        <source>перегрев</source>
+        <translation>overheating</translation>
+    </message>
+    <message>
+        <source>насыщение</source>
+        <translation>saturation</translation>
+    </message>
+    <message>
+        <source>в норме</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>по размерам расчёта</source>
+        <translation>from the calculation’s dimensions</translation>
+    </message>
+    <message>
+        <source>Объём Ve</source>
+        <translation>Volume Ve</translation>
+    </message>
+    <message>
+        <source>см³</source>
+        <translation>cm³</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>Размах индукции ΔB</source>
+        <translation>Flux swing ΔB</translation>
+    </message>
+    <message>
+        <source>Тл</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Наибольшая индукция</source>
+        <translation>Peak flux density</translation>
+    </message>
+    <message>
+        <source>Нарастание / спад потока</source>
+        <translation>Flux rise / fall</translation>
+    </message>
+    <message>
+        <source>мкс</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>Модель потерь</source>
+        <translation>Loss model</translation>
+    </message>
+    <message>
+        <source>Удельные потери Pv</source>
+        <translation>Loss density Pv</translation>
+    </message>
+    <message>
+        <source>кВт/м³</source>
+        <translation>kW/m³</translation>
+    </message>
+    <message>
+        <source>Потери в сердечнике</source>
+        <translation>Core loss</translation>
+    </message>
+    <message>
+        <source>Толщина скин-слоя</source>
+        <translation>Skin depth</translation>
+    </message>
+    <message>
+        <source>Первичка</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Вторичка</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>Потери в меди</source>
+        <translation>Copper loss</translation>
+    </message>
+    <message>
+        <source>Потери всего</source>
+        <translation>Total loss</translation>
+    </message>
+    <message>
+        <source>Тепловое сопротивление</source>
+        <translation>Thermal resistance</translation>
+    </message>
+    <message>
+        <source>К/Вт</source>
+        <translation>K/W</translation>
+    </message>
+    <message>
+        <source>Перегрев</source>
+        <translation>Temperature rise</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Температура сердечника</source>
+        <translation>Core temperature</translation>
+    </message>
+    <message>
+        <source>Тепловой разгон</source>
+        <translation>Thermal runaway</translation>
+    </message>
+    <message>
+        <source>Индукция насыщения при этой температуре</source>
+        <translation>Saturation flux density at this temperature</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Verdict</translation>
+    </message>
+</context>
+<context>
+    <name>LossWindow</name>
+    <message>
+        <source>расчёт закончился сообщением «Введены не все данные»</source>
+        <translation>the calculation ended with the message “Not all data entered”</translation>
+    </message>
+    <message>
+        <source>расчёт прерван ошибкой</source>
+        <translation>the calculation stopped with an error</translation>
+    </message>
+    <message>
+        <source>вид магнитопровода или схема не из меню</source>
+        <translation>core shape or topology not from the menu</translation>
+    </message>
+    <message>
+        <source>отчёт расчёта неполон</source>
+        <translation>the calculation’s report is incomplete</translation>
+    </message>
+    <message>
+        <source>нулевые или отрицательные длительность, индукция, сечение, длина, витки или ток</source>
+        <translation>zero or negative duration, flux density, area, length, turns or current</translation>
+    </message>
+    <message>
+        <source>Нет анализа: </source>
+        <translation>No analysis: </translation>
+    </message>
+    <message>
+        <source>нет расчёта</source>
+        <translation>no calculation</translation>
+    </message>
+    <message>
+        <source>Потери и нагрев</source>
+        <translation>Losses and heating</translation>
+    </message>
+    <message>
+        <source>Нет расчёта: нажмите «Расчет» в главном окне.</source>
+        <translation>No calculation: click “Calculate” in the main window.</translation>
+    </message>
+    <message>
+        <source>&amp;Материал:</source>
+        <translation>&amp;Material:</translation>
+    </message>
+    <message>
+        <source>&amp;Сердечник:</source>
+        <translation>&amp;Core:</translation>
+    </message>
+    <message>
+        <source>&amp;Температура среды:</source>
+        <translation>&amp;Ambient temperature:</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Ед.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>по размерам расчёта</source>
+        <translation>from the calculation’s dimensions</translation>
+    </message>
+    <message>
+        <source>Итог: %1. Потери %2 Вт, перегрев %3 К.</source>
+        <translation>Verdict: %1. Loss %2 W, temperature rise %3 K.</translation>
+    </message>
+</context>
+<context>
+    <name>LossWindowHost</name>
+    <message>
+        <source>Потери и нагрев</source>
+        <translation>Losses and heating</translation>
+    </message>
+    <message>
+        <source>Окно анализа не загружено:
+</source>
+        <translation>The analysis window is not loaded:
+</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDialog</name>
+    <message>
+        <source>феррит </source>
+        <translation>ferrite </translation>
+    </message>
+    <message>
+        <source>порошок </source>
+        <translation>powder </translation>
+    </message>
+    <message>
+        <source>Материал сердечника</source>
+        <translation>Core material</translation>
+    </message>
+    <message>
+        <source>Часть имени материала или изготовителя: N87, 3C9, MPP</source>
+        <translation>Part of the material or manufacturer name: N87, 3C9, MPP</translation>
+    </message>
+    <message>
+        <source>Правило: половина Bsat при 100 °C, вниз до 0,01 Тл — запас на нагрев сердечника, остаточную индукцию и потери.</source>
+        <translation>Rule: half of Bsat at 100 °C, rounded down to 0.01 T — a margin for core heating, remanence and losses.</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Изготовитель</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Bsat 25 °C, мТл</source>
+        <translation>Bsat 25 °C, mT</translation>
+    </message>
+    <message>
+        <source>Bsat 100 °C, мТл</source>
+        <translation>Bsat 100 °C, mT</translation>
+    </message>
+    <message>
+        <source>Кюри, °C</source>
+        <translation>Curie, °C</translation>
+    </message>
+    <message>
+        <source>Частоты, кГц</source>
+        <translation>Frequencies, kHz</translation>
+    </message>
+    <message>
+        <source>Взять в поле «Индукция dB»: %1 Тл</source>
+        <translation>Put into the “Flux swing dB” field: %1 T</translation>
+    </message>
+    <message>
+        <source>Взять в поле «Индукция dB»</source>
+        <translation>Put into the “Flux swing dB” field</translation>
+    </message>
+    <message>
+        <source>Нет материала с таким именем.</source>
+        <translation>No material with this name.</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3): μi %4 в поле «Проницаемость». Bsat %5 мТл при 25 °C, %6 мТл при 100 °C.</source>
+        <translation>%1 (%2, %3): μi %4 into the “Permeability” field. Bsat %5 mT at 25 °C, %6 mT at 100 °C.</translation>
+    </message>
+    <message>
+        <source> Диапазон частот источник не приводит.</source>
+        <translation> The source gives no frequency range.</translation>
+    </message>
+    <message>
+        <source> Частоты %1 кГц.</source>
+        <translation> Frequencies %1 kHz.</translation>
+    </message>
+    <message>
+        <source> Примечание: </source>
+        <translation> Note: </translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocumentTexts</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Напряжение первички</source>
+        <translation>Primary voltage</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Напряжение вторички</source>
+        <translation>Secondary voltage</translation>
+    </message>
+    <message>
+        <source>Витков первички</source>
+        <translation>Primary turns</translation>
+    </message>
+    <message>
+        <source>витков</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <source>Число жил в перв. обмотке</source>
+        <translation>Primary strands</translation>
+    </message>
+    <message>
+        <source>жил</source>
+        <translation>strands</translation>
+    </message>
+    <message>
+        <source>Число жил во втор. обмотке</source>
+        <translation>Secondary strands</translation>
+    </message>
+    <message>
+        <source>Зазор</source>
+        <translation>Air gap</translation>
+    </message>
+    <message>
+        <source>Проницаемость</source>
+        <translation>Permeability</translation>
+    </message>
+    <message>
+        <source>Индукция dB</source>
+        <translation>Flux swing dB</translation>
+    </message>
+    <message>
+        <source>Тл</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Напр. выброса</source>
+        <translation>Spike voltage</translation>
+    </message>
+    <message>
+        <source>Максим. ток А</source>
+        <translation>Max. current A</translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Расчет обмоток трансформатора</source>
+        <translation>Transformer winding calculation</translation>
+    </message>
+    <message>
+        <source>Проект:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Результаты расчета</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Магнитопровод</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Схема преобразователя</source>
+        <translation>Converter topology</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm)</source>
+        <translation>HTML (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Копировать отчет</source>
+        <translation>Copy report</translation>
+    </message>
+    <message>
+        <source>Сохранить отчет…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчет</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить отчет «%1».
+%2</source>
+        <translation>Could not save the report “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Печать недоступна: модуль печати не загружен.
+%1</source>
+        <translation>Printing is unavailable: the print module is not loaded.
+%1</translation>
+    </message>
+    <message>
+        <source>Копировать выделенные строки</source>
+        <translation>Copy selected lines</translation>
+    </message>
+    <message>
+        <source>Копировать все строки</source>
+        <translation>Copy all lines</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMessages</name>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>операция не разрешена</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>слишком много уровней символических ссылок</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>file busy</translation>
+    </message>
+    <message>
+        <source>нет такого устройства</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>именованный канал</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>символьное устройство</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>блочное устройство</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>файл особого типа</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>Файл настроек «%1» не сохранён: %2. Ничего не записано.</source>
+        <translation>Settings file “%1” not saved: %2. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Файл настроек «%1» не прочитан: это %2, а не обычный файл.</source>
+        <translation>Settings file “%1” not read: it is %2, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл настроек «%1»: %2.</source>
+        <translation>Could not open the settings file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл настроек «%1», строка %2: %3.</source>
+        <translation>Could not read the settings file “%1”, line %2: %3.</translation>
+    </message>
+    <message>
+        <source>файл изменился во время чтения</source>
+        <translation>the file changed while being read</translation>
+    </message>
+    <message>
+        <source>Файл настроек «%1», строка %2: «%3» — не целое число.</source>
+        <translation>Settings file “%1”, line %2: “%3” is not an integer.</translation>
+    </message>
+    <message>
+        <source> Прежний файл не пропадёт: при выходе он будет сохранён как «%1».</source>
+        <translation> The old file will not be lost: on exit it will be kept as “%1”.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл настроек «%1»: %2.</source>
+        <translation>Could not create the settings file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл настроек «%1»: %2.</source>
+        <translation>Could not write the settings file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>это %1, а не обычный файл</source>
+        <translation>it is %1, not a regular file</translation>
+    </message>
+    <message>
+        <source>это ссылка на несуществующий файл «%1»</source>
+        <translation>it is a link to the missing file “%1”</translation>
+    </message>
+    <message>
+        <source>прежний файл не удалось сохранить как «%1»: %2</source>
+        <translation>the old file could not be kept as “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Напряжение первички</source>
@@ -74,6 +956,85 @@
     <message>
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>WireDialog</name>
+    <message>
+        <source>первичка, вторичка</source>
+        <translation>primary, secondary</translation>
+    </message>
+    <message>
+        <source>первичка</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>вторичка</source>
+        <translation>secondary</translation>
+    </message>
+    <message>
+        <source>МЭК 60317</source>
+        <translation>IEC 60317</translation>
+    </message>
+    <message>
+        <source>%1 %2–%3 мм</source>
+        <translation>%1 %2–%3 mm</translation>
+    </message>
+    <message>
+        <source>Обмоточный провод</source>
+        <translation>Winding wire</translation>
+    </message>
+    <message>
+        <source>Диаметр или обозначение: 0,315, 0.5, AWG 24</source>
+        <translation>Diameter or designation: 0.315, 0.5, AWG 24</translation>
+    </message>
+    <message>
+        <source>Провод</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>Стандарт</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Медь, мм</source>
+        <translation>Copper, mm</translation>
+    </message>
+    <message>
+        <source>Изол. 1, мм</source>
+        <translation>Insul. 1, mm</translation>
+    </message>
+    <message>
+        <source>Изол. 2, мм</source>
+        <translation>Insul. 2, mm</translation>
+    </message>
+    <message>
+        <source>Изол. 3, мм</source>
+        <translation>Insul. 3, mm</translation>
+    </message>
+    <message>
+        <source>Сечение, мм²</source>
+        <translation>Section, mm²</translation>
+    </message>
+    <message>
+        <source>R 20 °C, Ом/м</source>
+        <translation>R 20 °C, Ω/m</translation>
+    </message>
+    <message>
+        <source>Диапазон</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>В последнем отчёте нет диапазонов диаметров провода.</source>
+        <translation>The last report has no wire diameter ranges.</translation>
+    </message>
+    <message>
+        <source>Диапазоны последнего отчёта (медь): %1; провода в них выделены.</source>
+        <translation>Ranges of the last report (copper): %1; the wires within them are highlighted.</translation>
+    </message>
+    <message>
+        <source> %1: медь %2 мм, сечение %3 мм², R 20 °C ≈ %4 Ом/м (по удельному сопротивлению чистой меди).</source>
+        <translation> %1: copper %2 mm, section %3 mm², R 20 °C ≈ %4 Ω/m (from the resistivity of pure copper).</translation>
     </message>
 </context>
 </TS>

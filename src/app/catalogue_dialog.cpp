@@ -91,7 +91,8 @@ CatalogueDialog::CatalogueDialog(const QString& title, const QString& searchHint
   details_->setWordWrap(true);
   details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons_->button(QDialogButtonBox::Cancel)
+      ->setText(QCoreApplication::translate("CatalogueDialog", "Отмена"));
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(search_, &QLineEdit::textChanged, this, &CatalogueDialog::Search);

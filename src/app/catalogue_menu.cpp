@@ -1,5 +1,6 @@
 #include "catalogue_menu.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -27,8 +28,9 @@ const Catalogue* Loaded(TForm1& form) {
   try {
     return &BuiltInCatalogue();
   } catch (const CatalogueError& failure) {
-    QMessageBox::critical(&form, QStringLiteral("Справочник"),
-                          QStringLiteral("Справочник не читается: %1").arg(failure.what()));
+    QMessageBox::critical(&form, QCoreApplication::translate("CatalogueMenu", "Справочник"),
+                          QCoreApplication::translate("CatalogueMenu", "Справочник не читается: %1")
+                              .arg(failure.what()));
     return nullptr;
   }
 }
@@ -73,21 +75,23 @@ void ChooseWire(TForm1& form) {
 }
 
 void ShowDataSources(TForm1& form) {
-  QMessageBox box(
-      QMessageBox::Information, QStringLiteral("Источники данных"),
-      QStringLiteral("<p>Справочник сердечников, материалов и проводов составлен из открытых "
-                     "источников; перенесены только числа.</p><ul>"
-                     "<li>OpenMagnetics MAS — размеры сердечников и провода: Apache License "
-                     "2.0, © 2023–2026 OpenMagnetics contributors.</li>"
-                     "<li>OpenMagnetics MAS — материалы: BSD 4-Clause, © 2023 OpenMagnetics. "
-                     "This product includes software developed by OpenMagnetics.</li>"
-                     "<li>Princeton University MagNet — μi, частоты, коэффициенты потерь: "
-                     "MIT, © 2021 Minjie Chen.</li>"
-                     "<li>Данные изготовителей: Ferroxcube E42/21/15, EPCOS R 16 и R 17; "
-                     "ГОСТ Р МЭК 60317-0-1—2022.</li></ul>"
-                     "<p>Исправления источников и тексты лицензий — в «Подробнее» и в папке "
-                     "документации программы (share/doc/vusko2/catalogue).</p>"),
-      QMessageBox::Ok, &form);
+  QMessageBox box(QMessageBox::Information,
+                  QCoreApplication::translate("CatalogueMenu", "Источники данных"),
+                  QCoreApplication::translate(
+                      "CatalogueMenu",
+                      "<p>Справочник сердечников, материалов и проводов составлен из открытых "
+                      "источников; перенесены только числа.</p><ul>"
+                      "<li>OpenMagnetics MAS — размеры сердечников и провода: Apache License "
+                      "2.0, © 2023–2026 OpenMagnetics contributors.</li>"
+                      "<li>OpenMagnetics MAS — материалы: BSD 4-Clause, © 2023 OpenMagnetics. "
+                      "This product includes software developed by OpenMagnetics.</li>"
+                      "<li>Princeton University MagNet — μi, частоты, коэффициенты потерь: "
+                      "MIT, © 2021 Minjie Chen.</li>"
+                      "<li>Данные изготовителей: Ferroxcube E42/21/15, EPCOS R 16 и R 17; "
+                      "ГОСТ Р МЭК 60317-0-1—2022.</li></ul>"
+                      "<p>Исправления источников и тексты лицензий — в «Подробнее» и в папке "
+                      "документации программы (share/doc/vusko2/catalogue).</p>"),
+                  QMessageBox::Ok, &form);
   box.setTextFormat(Qt::RichText);
   box.setDetailedText(CatalogueSourcesText() + QLatin1Char('\n') + CatalogueLicenceTexts());
   box.exec();
@@ -120,7 +124,8 @@ void ApplyMaterial(TForm1& form, const MaterialChoice& choice) {
 }
 
 QMenu* AddCatalogueMenu(TForm1& form) {
-  auto* menu = new QMenu(QStringLiteral("Справочник"), form.MainMenu1);
+  auto* menu =
+      new QMenu(QCoreApplication::translate("CatalogueMenu", "Справочник"), form.MainMenu1);
   menu->setObjectName(QStringLiteral("CatalogueMenu"));
   menu->menuAction()->setObjectName(QStringLiteral("CatalogueMenu"));
   struct Item {
@@ -129,14 +134,14 @@ QMenu* AddCatalogueMenu(TForm1& form) {
     void (*open)(TForm1&);
   };
   static constexpr Item kItems[] = {
-      {"ChooseCore", "Сердечник…", ChooseCore},
-      {"ChooseMaterial", "Материал…", ChooseMaterial},
-      {"ChooseWire", "Провод…", ChooseWire},
-      {"DataSources", "Источники данных…", ShowDataSources},
+      {"ChooseCore", QT_TRANSLATE_NOOP("CatalogueMenu", "Сердечник…"), ChooseCore},
+      {"ChooseMaterial", QT_TRANSLATE_NOOP("CatalogueMenu", "Материал…"), ChooseMaterial},
+      {"ChooseWire", QT_TRANSLATE_NOOP("CatalogueMenu", "Провод…"), ChooseWire},
+      {"DataSources", QT_TRANSLATE_NOOP("CatalogueMenu", "Источники данных…"), ShowDataSources},
   };
   for (const Item& item : kItems) {
     if (item.open == ShowDataSources) menu->addSeparator();
-    QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("CatalogueMenu", item.caption));
     action->setObjectName(QLatin1String(item.name));
     QObject::connect(action, &QAction::triggered, &form, [&form, open = item.open] { open(form); });
   }

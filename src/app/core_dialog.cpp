@@ -1,5 +1,6 @@
 #include "core_dialog.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <array>
@@ -12,11 +13,11 @@ namespace {
 const char* KindCaption(CoreShape shape) {
   switch (shape) {
     case CoreShape::Ring:
-      return "Кольцо";
+      return QT_TRANSLATE_NOOP("CoreDialog", "Кольцо");
     case CoreShape::E:
-      return "Ш образный";
+      return QT_TRANSLATE_NOOP("CoreDialog", "Ш образный");
     case CoreShape::U:
-      return "П образный";
+      return QT_TRANSLATE_NOOP("CoreDialog", "П образный");
   }
   return "";
 }
@@ -32,16 +33,20 @@ QString Optional(const std::optional<double>& value, int decimals = 4) {
 QString ParamsNote(const Core& core) {
   switch (core.params) {
     case ParamsBasis::Computed:
-      return QStringLiteral("Ae, le, Ve рассчитаны по размерам (IEC 60205).");
+      return QCoreApplication::translate("CoreDialog",
+                                         "Ae, le, Ve рассчитаны по размерам (IEC 60205).");
     case ParamsBasis::Approx:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "CoreDialog",
           "Ae, le, Ve рассчитаны по размеру, данному в источнике только как предел: "
           "Ae — верхняя оценка.");
     case ParamsBasis::Read:
-      return QStringLiteral("Ae, le, Ve — опубликованные изготовителем (%1).")
+      return QCoreApplication::translate("CoreDialog",
+                                         "Ae, le, Ve — опубликованные изготовителем (%1).")
           .arg(QString::fromStdString(core.source));
     case ParamsBasis::None:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "CoreDialog",
           "Действующие параметры Ae, le, Ve в источнике не приведены. Круглый средний "
           "керн: L1 — его диаметр, L2 = π·L1/4 — толщина, при которой сечение L1×L2 "
           "равно площади керна.");
@@ -57,14 +62,15 @@ QString FieldsLine(const Core& core) {
     parts << QStringLiteral("%1 %2").arg(QLatin1String(captions[i]),
                                          QString::fromStdString(fields.texts[i]));
   }
-  return QStringLiteral("%1 (%2): %3 мм")
-      .arg(QString::fromStdString(core.name), QString::fromUtf8(KindCaption(core.shape)),
+  return QCoreApplication::translate("CoreDialog", "%1 (%2): %3 мм")
+      .arg(QString::fromStdString(core.name),
+           QCoreApplication::translate("CoreDialog", KindCaption(core.shape)),
            parts.join(QStringLiteral(", ")));
 }
 
 QString ParametersLine(const Core& core) {
   if (!core.aeMm2) return ParamsNote(core);
-  return QStringLiteral("Ae %1 мм², le %2 мм, Ve %3 мм³. %4")
+  return QCoreApplication::translate("CoreDialog", "Ae %1 мм², le %2 мм, Ve %3 мм³. %4")
       .arg(DecimalText(*core.aeMm2, 2), DecimalText(*core.leMm, 2), DecimalText(*core.veMm3, 0),
            ParamsNote(core));
 }
@@ -75,7 +81,8 @@ QList<QStandardItem*> CoreRow(const Core& core, int order) {
   name->setData(order, kSortRole);  // the catalogue's order: by kind, then by size
   name->setData(QString::fromStdString(NameKey(core.name) + " " + NameKey(core.aliases)),
                 kSearchRole);
-  QList<QStandardItem*> row{name, TextItem(QString::fromUtf8(KindCaption(core.shape)))};
+  QList<QStandardItem*> row{
+      name, TextItem(QCoreApplication::translate("CoreDialog", KindCaption(core.shape)))};
   for (std::size_t i = 0; i < fields.texts.size(); ++i) {
     row << NumberItem(QString::fromStdString(fields.texts[i]), fields.valuesMm[i]);
   }
@@ -89,17 +96,24 @@ QList<QStandardItem*> CoreRow(const Core& core, int order) {
 }  // namespace
 
 CoreDialog::CoreDialog(const Catalogue& catalogue, const QString& lastChosen, QWidget* parent)
-    : CatalogueDialog(QStringLiteral("Сердечник"),
-                      QStringLiteral("Часть имени: 40/24, E 55, ETD 34 или кольцо К28×16×9"),
+    : CatalogueDialog(QCoreApplication::translate("CoreDialog", "Сердечник"),
+                      QCoreApplication::translate(
+                          "CoreDialog", "Часть имени: 40/24, E 55, ETD 34 или кольцо К28×16×9"),
                       parent),
       catalogue_(catalogue) {
   auto* model = new QStandardItemModel;
   int order = 0;
   for (const Core& core : catalogue.cores) model->appendRow(CoreRow(core, order++));
-  SetTable({QStringLiteral("Сердечник"), QStringLiteral("Вид"), QStringLiteral("D1 / H1, мм"),
-            QStringLiteral("D2 / H2, мм"), QStringLiteral("H / L1, мм"), QStringLiteral("L2, мм"),
-            QStringLiteral("Ae, мм²"), QStringLiteral("le, мм"), QStringLiteral("Ve, мм³"),
-            QStringLiteral("Другие обозначения")},
+  SetTable({QCoreApplication::translate("CoreDialog", "Сердечник"),
+            QCoreApplication::translate("CoreDialog", "Вид"),
+            QCoreApplication::translate("CoreDialog", "D1 / H1, мм"),
+            QCoreApplication::translate("CoreDialog", "D2 / H2, мм"),
+            QCoreApplication::translate("CoreDialog", "H / L1, мм"),
+            QCoreApplication::translate("CoreDialog", "L2, мм"),
+            QCoreApplication::translate("CoreDialog", "Ae, мм²"),
+            QCoreApplication::translate("CoreDialog", "le, мм"),
+            QCoreApplication::translate("CoreDialog", "Ve, мм³"),
+            QCoreApplication::translate("CoreDialog", "Другие обозначения")},
            model);
   if (const Core* last = catalogue.FindCore(lastChosen.toStdString())) {
     SelectRow(static_cast<int>(last - catalogue.cores.data()));
@@ -123,16 +137,17 @@ QString CoreDialog::DetailsText(int row) const {
   if (row < 0) {
     const RingNameResult ring = TypedRing();
     if (ring.core) {
-      return QStringLiteral("Кольцо по обозначению. %1. %2")
+      return QCoreApplication::translate("CoreDialog", "Кольцо по обозначению. %1. %2")
           .arg(FieldsLine(*ring.core), ParametersLine(*ring.core));
     }
     if (!ring.error.empty()) return QString::fromStdString(ring.error);
-    return QStringLiteral("Нет сердечника с таким именем.");
+    return QCoreApplication::translate("CoreDialog", "Нет сердечника с таким именем.");
   }
   const Core& core = catalogue_.cores[static_cast<std::size_t>(row)];
   QString text = FieldsLine(core) + QStringLiteral(". ") + ParametersLine(core);
   if (!core.correction.empty()) {
-    text += QStringLiteral(" Примечание: ") + QString::fromStdString(core.correction) + '.';
+    text += QCoreApplication::translate("CoreDialog", " Примечание: ") +
+            QString::fromStdString(core.correction) + '.';
   }
   return text;
 }

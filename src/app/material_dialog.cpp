@@ -1,6 +1,7 @@
 #include "material_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -13,8 +14,9 @@ constexpr double kMillitesla = 1e3;
 constexpr double kKilohertz = 1e-3;
 
 QString KindText(const Material& material) {
-  return (material.kind == MaterialKind::Ferrite ? QStringLiteral("феррит ")
-                                                 : QStringLiteral("порошок ")) +
+  return (material.kind == MaterialKind::Ferrite
+              ? QCoreApplication::translate("MaterialDialog", "феррит ")
+              : QCoreApplication::translate("MaterialDialog", "порошок ")) +
          QString::fromStdString(material.composition);
 }
 
@@ -51,9 +53,11 @@ QList<QStandardItem*> MaterialRow(const Material& material, int order) {
 
 MaterialDialog::MaterialDialog(const Catalogue& catalogue, const QString& lastChosen,
                                QWidget* parent)
-    : CatalogueDialog(QStringLiteral("Материал сердечника"),
-                      QStringLiteral("Часть имени материала или изготовителя: N87, 3C9, MPP"),
-                      parent),
+    : CatalogueDialog(
+          QCoreApplication::translate("MaterialDialog", "Материал сердечника"),
+          QCoreApplication::translate("MaterialDialog",
+                                      "Часть имени материала или изготовителя: N87, 3C9, MPP"),
+          parent),
       catalogue_(catalogue),
       takeSwing_(new QCheckBox(this)) {
   auto* model = new QStandardItemModel;
@@ -62,18 +66,23 @@ MaterialDialog::MaterialDialog(const Catalogue& catalogue, const QString& lastCh
     model->appendRow(MaterialRow(material, order++));
   }
   takeSwing_->setObjectName(QStringLiteral("TakeSwing"));
-  auto* rule = new QLabel(
-      QStringLiteral("Правило: половина Bsat при 100 °C, вниз до 0,01 Тл — запас на нагрев "
+  auto* rule =
+      new QLabel(QCoreApplication::translate(
+                     "MaterialDialog",
+                     "Правило: половина Bsat при 100 °C, вниз до 0,01 Тл — запас на нагрев "
                      "сердечника, остаточную индукцию и потери."),
-      this);
+                 this);
   rule->setWordWrap(true);
   ExtraArea()->addWidget(takeSwing_);
   ExtraArea()->addWidget(rule);
-  SetTable(
-      {QStringLiteral("Материал"), QStringLiteral("Изготовитель"), QStringLiteral("Тип"),
-       QStringLiteral("μi"), QStringLiteral("Bsat 25 °C, мТл"), QStringLiteral("Bsat 100 °C, мТл"),
-       QStringLiteral("Кюри, °C"), QStringLiteral("Частоты, кГц")},
-      model);
+  SetTable({QCoreApplication::translate("MaterialDialog", "Материал"),
+            QCoreApplication::translate("MaterialDialog", "Изготовитель"),
+            QCoreApplication::translate("MaterialDialog", "Тип"), QStringLiteral("μi"),
+            QCoreApplication::translate("MaterialDialog", "Bsat 25 °C, мТл"),
+            QCoreApplication::translate("MaterialDialog", "Bsat 100 °C, мТл"),
+            QCoreApplication::translate("MaterialDialog", "Кюри, °C"),
+            QCoreApplication::translate("MaterialDialog", "Частоты, кГц")},
+           model);
   if (const Material* last = catalogue.FindMaterial(lastChosen.toStdString())) {
     SelectRow(static_cast<int>(last - catalogue.materials.data()));
   }
@@ -85,22 +94,27 @@ QString MaterialDialog::DetailsText(int row) const {
   const auto swing = material ? SuggestedInductionSwingT(*material) : std::nullopt;
   takeSwing_->setEnabled(swing.has_value());
   takeSwing_->setText(
-      swing ? QStringLiteral("Взять в поле «Индукция dB»: %1 Тл").arg(SwingText(*swing))
-            : QStringLiteral("Взять в поле «Индукция dB»"));
-  if (!material) return QStringLiteral("Нет материала с таким именем.");
+      swing ? QCoreApplication::translate("MaterialDialog", "Взять в поле «Индукция dB»: %1 Тл")
+                  .arg(SwingText(*swing))
+            : QCoreApplication::translate("MaterialDialog", "Взять в поле «Индукция dB»"));
+  if (!material)
+    return QCoreApplication::translate("MaterialDialog", "Нет материала с таким именем.");
   QString text =
-      QStringLiteral(
-          "%1 (%2, %3): μi %4 в поле «Проницаемость». Bsat %5 мТл при "
-          "25 °C, %6 мТл при 100 °C.")
+      QCoreApplication::translate("MaterialDialog",
+                                  "%1 (%2, %3): μi %4 в поле «Проницаемость». Bsat %5 мТл при "
+                                  "25 °C, %6 мТл при 100 °C.")
           .arg(QString::fromStdString(material->name), QString::fromStdString(material->maker),
                KindText(*material), DecimalText(material->initialPermeability, 0),
                material->bsat25T ? Millitesla(material->bsat25T) : QStringLiteral("—"),
                Millitesla(material->bsat100T));
   const QString frequencies = FrequencyRange(*material);
-  text += frequencies.isEmpty() ? QStringLiteral(" Диапазон частот источник не приводит.")
-                                : QStringLiteral(" Частоты %1 кГц.").arg(frequencies);
+  text +=
+      frequencies.isEmpty()
+          ? QCoreApplication::translate("MaterialDialog", " Диапазон частот источник не приводит.")
+          : QCoreApplication::translate("MaterialDialog", " Частоты %1 кГц.").arg(frequencies);
   if (!material->correction.empty()) {
-    text += QStringLiteral(" Примечание: ") + QString::fromStdString(material->correction) + '.';
+    text += QCoreApplication::translate("MaterialDialog", " Примечание: ") +
+            QString::fromStdString(material->correction) + '.';
   }
   return text;
 }

@@ -1,5 +1,6 @@
 #include "wire_dialog.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QStandardItemModel>
 
@@ -14,9 +15,9 @@ QString Millimetres(const std::optional<double>& mm) {
 QString MarkFor(const Wire& wire, const WindingRanges& ranges) {
   const bool primary = ranges.primary && ranges.primary->Contains(wire.copperDiameterMm);
   const bool secondary = ranges.secondary && ranges.secondary->Contains(wire.copperDiameterMm);
-  if (primary && secondary) return QStringLiteral("первичка, вторичка");
-  if (primary) return QStringLiteral("первичка");
-  if (secondary) return QStringLiteral("вторичка");
+  if (primary && secondary) return QCoreApplication::translate("WireDialog", "первичка, вторичка");
+  if (primary) return QCoreApplication::translate("WireDialog", "первичка");
+  if (secondary) return QCoreApplication::translate("WireDialog", "вторичка");
   return {};
 }
 
@@ -27,7 +28,8 @@ QList<QStandardItem*> WireRow(const Wire& wire, int order, const QString& mark) 
   name->setData(QString::fromStdString(NameKey(wire.designation)), kSearchRole);
   QList<QStandardItem*> row{
       name,
-      TextItem(awg ? QStringLiteral("AWG") : QStringLiteral("МЭК 60317")),
+      TextItem(awg ? QStringLiteral("AWG")
+                   : QCoreApplication::translate("WireDialog", "МЭК 60317")),
       NumberItem(Millimetres(wire.copperDiameterMm), wire.copperDiameterMm),
       NumberItem(Millimetres(awg ? wire.singleBuildMm : wire.grade1OverallMm),
                  (awg ? wire.singleBuildMm : wire.grade1OverallMm).value_or(-1)),
@@ -51,16 +53,19 @@ QList<QStandardItem*> WireRow(const Wire& wire, int order, const QString& mark) 
 
 QString RangeText(const char* winding, const std::optional<DiameterRange>& range) {
   if (!range) return {};
-  return QStringLiteral("%1 %2–%3 мм")
-      .arg(QString::fromUtf8(winding), DecimalText(range->fromMm, 3), DecimalText(range->toMm, 3));
+  return QCoreApplication::translate("WireDialog", "%1 %2–%3 мм")
+      .arg(QCoreApplication::translate("WireDialog", winding), DecimalText(range->fromMm, 3),
+           DecimalText(range->toMm, 3));
 }
 
 }  // namespace
 
 WireDialog::WireDialog(const Catalogue& catalogue, const WindingRanges& ranges,
                        const QString& lastChosen, QWidget* parent)
-    : CatalogueDialog(QStringLiteral("Обмоточный провод"),
-                      QStringLiteral("Диаметр или обозначение: 0,315, 0.5, AWG 24"), parent),
+    : CatalogueDialog(
+          QCoreApplication::translate("WireDialog", "Обмоточный провод"),
+          QCoreApplication::translate("WireDialog", "Диаметр или обозначение: 0,315, 0.5, AWG 24"),
+          parent),
       catalogue_(catalogue),
       ranges_(ranges) {
   auto* model = new QStandardItemModel;
@@ -71,10 +76,15 @@ WireDialog::WireDialog(const Catalogue& catalogue, const WindingRanges& ranges,
     model->appendRow(WireRow(catalogue.wires[static_cast<std::size_t>(i)], i, mark));
   }
   // For AWG sizes the first two outer diameters are NEMA's single and heavy build.
-  SetTable({QStringLiteral("Провод"), QStringLiteral("Стандарт"), QStringLiteral("Медь, мм"),
-            QStringLiteral("Изол. 1, мм"), QStringLiteral("Изол. 2, мм"),
-            QStringLiteral("Изол. 3, мм"), QStringLiteral("Сечение, мм²"),
-            QStringLiteral("R 20 °C, Ом/м"), QStringLiteral("AWG"), QStringLiteral("Диапазон")},
+  SetTable({QCoreApplication::translate("WireDialog", "Провод"),
+            QCoreApplication::translate("WireDialog", "Стандарт"),
+            QCoreApplication::translate("WireDialog", "Медь, мм"),
+            QCoreApplication::translate("WireDialog", "Изол. 1, мм"),
+            QCoreApplication::translate("WireDialog", "Изол. 2, мм"),
+            QCoreApplication::translate("WireDialog", "Изол. 3, мм"),
+            QCoreApplication::translate("WireDialog", "Сечение, мм²"),
+            QCoreApplication::translate("WireDialog", "R 20 °C, Ом/м"), QStringLiteral("AWG"),
+            QCoreApplication::translate("WireDialog", "Диапазон")},
            model);
   if (const Wire* last = catalogue.FindWire(lastChosen.toStdString()); last && firstMarked < 0) {
     SelectRow(static_cast<int>(last - catalogue.wires.data()));
@@ -90,18 +100,22 @@ QString WireDialog::Mark(int row) const {
 QString WireDialog::DetailsText(int row) const {
   QStringList ranges;
   for (const QString& range :
-       {RangeText("первичка", ranges_.primary), RangeText("вторичка", ranges_.secondary)}) {
+       {RangeText(QT_TRANSLATE_NOOP("WireDialog", "первичка"), ranges_.primary),
+        RangeText(QT_TRANSLATE_NOOP("WireDialog", "вторичка"), ranges_.secondary)}) {
     if (!range.isEmpty()) ranges << range;
   }
-  QString text = ranges.isEmpty()
-                     ? QStringLiteral("В последнем отчёте нет диапазонов диаметров провода.")
-                     : QStringLiteral(
-                           "Диапазоны последнего отчёта (медь): %1; провода в них "
-                           "выделены.")
-                           .arg(ranges.join(QStringLiteral(", ")));
+  QString text =
+      ranges.isEmpty()
+          ? QCoreApplication::translate("WireDialog",
+                                        "В последнем отчёте нет диапазонов диаметров провода.")
+          : QCoreApplication::translate("WireDialog",
+                                        "Диапазоны последнего отчёта (медь): %1; провода в них "
+                                        "выделены.")
+                .arg(ranges.join(QStringLiteral(", ")));
   if (row >= 0) {
     const Wire& wire = catalogue_.wires[static_cast<std::size_t>(row)];
-    text += QStringLiteral(
+    text += QCoreApplication::translate(
+                "WireDialog",
                 " %1: медь %2 мм, сечение %3 мм², R 20 °C ≈ %4 Ом/м (по удельному "
                 "сопротивлению чистой меди).")
                 .arg(QString::fromStdString(wire.designation), Millimetres(wire.copperDiameterMm),

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <array>
 #include <cerrno>
@@ -18,46 +19,47 @@ QString Shown(const QString& path) {
 
 // The reasons a user meets with a file; anything rarer comes in the system's own words.
 constexpr std::array<std::pair<int, const char*>, 18> kReasons = {{
-    {EACCES, "нет прав доступа"},
-    {EPERM, "операция не разрешена"},
-    {ENOENT, "файл или папка не найдены"},
-    {ENOTDIR, "часть пути не является папкой"},
-    {EISDIR, "это папка"},
-    {ENOSPC, "на диске нет места"},
-    {EDQUOT, "превышена дисковая квота"},
-    {EFBIG, "файл слишком велик"},
-    {EROFS, "файловая система доступна только для чтения"},
-    {EIO, "ошибка ввода-вывода"},
-    {ELOOP, "слишком много уровней символических ссылок"},
-    {ENAMETOOLONG, "слишком длинное имя файла"},
-    {EMFILE, "открыто слишком много файлов"},
-    {ENFILE, "открыто слишком много файлов"},
-    {EBUSY, "файл занят"},
-    {ETXTBSY, "файл занят"},
-    {ENXIO, "нет такого устройства"},
-    {ENOMEM, "недостаточно памяти"},
+    {EACCES, QT_TRANSLATE_NOOP("SettingsMessages", "нет прав доступа")},
+    {EPERM, QT_TRANSLATE_NOOP("SettingsMessages", "операция не разрешена")},
+    {ENOENT, QT_TRANSLATE_NOOP("SettingsMessages", "файл или папка не найдены")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("SettingsMessages", "часть пути не является папкой")},
+    {EISDIR, QT_TRANSLATE_NOOP("SettingsMessages", "это папка")},
+    {ENOSPC, QT_TRANSLATE_NOOP("SettingsMessages", "на диске нет места")},
+    {EDQUOT, QT_TRANSLATE_NOOP("SettingsMessages", "превышена дисковая квота")},
+    {EFBIG, QT_TRANSLATE_NOOP("SettingsMessages", "файл слишком велик")},
+    {EROFS, QT_TRANSLATE_NOOP("SettingsMessages", "файловая система доступна только для чтения")},
+    {EIO, QT_TRANSLATE_NOOP("SettingsMessages", "ошибка ввода-вывода")},
+    {ELOOP, QT_TRANSLATE_NOOP("SettingsMessages", "слишком много уровней символических ссылок")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SettingsMessages", "слишком длинное имя файла")},
+    {EMFILE, QT_TRANSLATE_NOOP("SettingsMessages", "открыто слишком много файлов")},
+    {ENFILE, QT_TRANSLATE_NOOP("SettingsMessages", "открыто слишком много файлов")},
+    {EBUSY, QT_TRANSLATE_NOOP("SettingsMessages", "файл занят")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("SettingsMessages", "файл занят")},
+    {ENXIO, QT_TRANSLATE_NOOP("SettingsMessages", "нет такого устройства")},
+    {ENOMEM, QT_TRANSLATE_NOOP("SettingsMessages", "недостаточно памяти")},
 }};
 
 // A type of file that is not a regular one, as "это ..., а не обычный файл" names it.
 QString FileTypeName(unsigned fileType) {
   switch (fileType) {
     case S_IFIFO:
-      return QStringLiteral("именованный канал");
+      return QCoreApplication::translate("SettingsMessages", "именованный канал");
     case S_IFCHR:
-      return QStringLiteral("символьное устройство");
+      return QCoreApplication::translate("SettingsMessages", "символьное устройство");
     case S_IFBLK:
-      return QStringLiteral("блочное устройство");
+      return QCoreApplication::translate("SettingsMessages", "блочное устройство");
     case S_IFSOCK:
-      return QStringLiteral("сокет");
+      return QCoreApplication::translate("SettingsMessages", "сокет");
     case S_IFDIR:
-      return QStringLiteral("папка");
+      return QCoreApplication::translate("SettingsMessages", "папка");
     default:
-      return QStringLiteral("файл особого типа");
+      return QCoreApplication::translate("SettingsMessages", "файл особого типа");
   }
 }
 
 QString NotSaved(const QString& path, const QString& why) {
-  return QStringLiteral("Файл настроек «%1» не сохранён: %2. Ничего не записано.")
+  return QCoreApplication::translate("SettingsMessages",
+                                     "Файл настроек «%1» не сохранён: %2. Ничего не записано.")
       .arg(Shown(path), why);
 }
 
@@ -65,7 +67,7 @@ QString NotSaved(const QString& path, const QString& why) {
 
 QString SystemReason(int error) {
   for (const auto& [number, text] : kReasons) {
-    if (number == error) return QString::fromUtf8(text);
+    if (number == error) return QCoreApplication::translate("SettingsMessages", text);
   }
   return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -74,46 +76,62 @@ QString LoadFailureMessage(const LoadFailure& failure) {
   const QString file = Shown(failure.path);
   switch (failure.kind) {
     case LoadFailure::Kind::NotRegularFile:
-      return QStringLiteral("Файл настроек «%1» не прочитан: это %2, а не обычный файл.")
+      return QCoreApplication::translate(
+                 "SettingsMessages", "Файл настроек «%1» не прочитан: это %2, а не обычный файл.")
           .arg(file, FileTypeName(failure.fileType));
     case LoadFailure::Kind::Open:
-      return QStringLiteral("Не удалось открыть файл настроек «%1»: %2.")
+      return QCoreApplication::translate("SettingsMessages",
+                                         "Не удалось открыть файл настроек «%1»: %2.")
           .arg(file, SystemReason(failure.systemError));
     case LoadFailure::Kind::Read:
-      return QStringLiteral("Не удалось прочитать файл настроек «%1», строка %2: %3.")
+      return QCoreApplication::translate("SettingsMessages",
+                                         "Не удалось прочитать файл настроек «%1», строка %2: %3.")
           .arg(file, QString::number(failure.line),
-               failure.systemError != 0 ? SystemReason(failure.systemError)
-                                        : QStringLiteral("файл изменился во время чтения"));
+               failure.systemError != 0
+                   ? SystemReason(failure.systemError)
+                   : QCoreApplication::translate("SettingsMessages",
+                                                 "файл изменился во время чтения"));
     case LoadFailure::Kind::Conversion:
-      return QStringLiteral("Файл настроек «%1», строка %2: «%3» — не целое число.")
+      return QCoreApplication::translate("SettingsMessages",
+                                         "Файл настроек «%1», строка %2: «%3» — не целое число.")
           .arg(file, QString::number(failure.line), failure.lineText);
   }
   return {};
 }
 
 QString BackupNote(const QString& backupPath) {
-  return QStringLiteral(" Прежний файл не пропадёт: при выходе он будет сохранён как «%1».")
+  return QCoreApplication::translate(
+             "SettingsMessages",
+             " Прежний файл не пропадёт: при выходе он будет сохранён как «%1».")
       .arg(Shown(backupPath));
 }
 
 QString CreateFailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Не удалось создать файл настроек «%1»: %2.").arg(Shown(path), reason);
+  return QCoreApplication::translate("SettingsMessages",
+                                     "Не удалось создать файл настроек «%1»: %2.")
+      .arg(Shown(path), reason);
 }
 
 QString WriteFailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Не удалось записать файл настроек «%1»: %2.").arg(Shown(path), reason);
+  return QCoreApplication::translate("SettingsMessages",
+                                     "Не удалось записать файл настроек «%1»: %2.")
+      .arg(Shown(path), reason);
 }
 
 QString NotRegularSaveMessage(const QString& path, unsigned fileType) {
-  return NotSaved(path, QStringLiteral("это %1, а не обычный файл").arg(FileTypeName(fileType)));
+  return NotSaved(path, QCoreApplication::translate("SettingsMessages", "это %1, а не обычный файл")
+                            .arg(FileTypeName(fileType)));
 }
 
 QString DanglingLinkSaveMessage(const QString& path, const QString& linkTarget) {
-  return NotSaved(path, QStringLiteral("это ссылка на несуществующий файл «%1»").arg(linkTarget));
+  return NotSaved(path, QCoreApplication::translate("SettingsMessages",
+                                                    "это ссылка на несуществующий файл «%1»")
+                            .arg(linkTarget));
 }
 
 QString BackupFailureMessage(const QString& path, const QString& backupPath,
                              const QString& reason) {
-  return NotSaved(path, QStringLiteral("прежний файл не удалось сохранить как «%1»: %2")
+  return NotSaved(path, QCoreApplication::translate(
+                            "SettingsMessages", "прежний файл не удалось сохранить как «%1»: %2")
                             .arg(Shown(backupPath), reason));
 }

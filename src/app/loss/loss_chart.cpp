@@ -1,5 +1,6 @@
 #include "loss_chart.h"
 
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
@@ -21,9 +22,11 @@ struct Curve {
   Qt::GlobalColor color;
 };
 constexpr Curve kCurves[] = {
-    {"CoreLoss", "Сердечник", &AnalysisResult::coreLossW, Qt::darkBlue},
-    {"CopperLoss", "Медь", &AnalysisResult::copperLossW, Qt::darkRed},
-    {"TotalLoss", "Всего", &AnalysisResult::totalLossW, Qt::black},
+    {"CoreLoss", QT_TRANSLATE_NOOP("LossChart", "Сердечник"), &AnalysisResult::coreLossW,
+     Qt::darkBlue},
+    {"CopperLoss", QT_TRANSLATE_NOOP("LossChart", "Медь"), &AnalysisResult::copperLossW,
+     Qt::darkRed},
+    {"TotalLoss", QT_TRANSLATE_NOOP("LossChart", "Всего"), &AnalysisResult::totalLossW, Qt::black},
 };
 
 QScatterSeries* Marker(const char* name, const QString& title, QScatterSeries::MarkerShape shape,
@@ -49,7 +52,7 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
   for (const Curve& curve : kCurves) {
     auto* series = new QLineSeries;
     series->setObjectName(QLatin1String(curve.name));
-    series->setName(QString::fromUtf8(curve.title));
+    series->setName(QCoreApplication::translate("LossChart", curve.title));
     for (const SweepPoint& p : sweep.points) {
       if (!p.result) continue;
       const double loss = (*p.result).*curve.loss;
@@ -59,9 +62,9 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
     chart.addSeries(series);
     series->setPen(QPen(curve.color, kLineWidth));  // after adding: the theme sets its own
   }
-  auto* entered = Marker("EnteredDesign", QStringLiteral("Введено"),
+  auto* entered = Marker("EnteredDesign", QCoreApplication::translate("LossChart", "Введено"),
                          QScatterSeries::MarkerShapeCircle, Qt::darkGreen);
-  auto* minimum = Marker("LeastLoss", QStringLiteral("Наименьшие потери"),
+  auto* minimum = Marker("LeastLoss", QCoreApplication::translate("LossChart", "Наименьшие потери"),
                          QScatterSeries::MarkerShapeRectangle, Qt::red);
   for (std::size_t i = 0; i < sweep.points.size(); ++i) {
     const SweepPoint& p = sweep.points[i];
@@ -78,7 +81,7 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
 
   auto* turns = new QValueAxis;
   turns->setObjectName(QStringLiteral("TurnsAxis"));
-  turns->setTitleText(QStringLiteral("Витков первички"));
+  turns->setTitleText(QCoreApplication::translate("LossChart", "Витков первички"));
   turns->setLabelFormat(QStringLiteral("%.0f"));
   if (!sweep.points.empty()) {
     turns->setRange(sweep.points.front().turns, sweep.points.back().turns);
@@ -86,7 +89,7 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
   }
   auto* watts = new QValueAxis;
   watts->setObjectName(QStringLiteral("LossAxis"));
-  watts->setTitleText(QStringLiteral("Потери, Вт"));
+  watts->setTitleText(QCoreApplication::translate("LossChart", "Потери, Вт"));
   watts->setLabelFormat(QStringLiteral("%.3g"));
   watts->setRange(0, highest > 0 ? highest * kHeadroom : 1);
   watts->applyNiceNumbers();

@@ -1,5 +1,6 @@
 #include "loss_figures.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -11,22 +12,25 @@ constexpr double kMicro = 1e6;
 constexpr double kMilli = 1e3;
 
 QString YesNo(bool value) {
-  return value ? QStringLiteral("да") : QStringLiteral("нет");
+  return value ? QCoreApplication::translate("LossFigures", "да")
+               : QCoreApplication::translate("LossFigures", "нет");
 }
 
 QString LossModelText(const LossModel& model) {
-  QString text = model.name == "igse"        ? QStringLiteral("iGSE")
-                 : model.name == "steinmetz" ? QStringLiteral("Штейнмец → iGSE")
-                                             : QStringLiteral("нет данных");
+  QString text = model.name == "igse" ? QStringLiteral("iGSE")
+                 : model.name == "steinmetz"
+                     ? QCoreApplication::translate("LossFigures", "Штейнмец → iGSE")
+                     : QCoreApplication::translate("LossFigures", "нет данных");
   if (!model.name.empty() && !model.inFrequencyRange)
-    text += QStringLiteral(", вне диапазона частот");
+    text += QCoreApplication::translate("LossFigures", ", вне диапазона частот");
   return text;
 }
 
 QString WireText(const WindingFigures& w, const QLocale& locale) {
   QString text = Significant(w.diameterM * kMilli, locale);
-  if (!w.wire) return text + QStringLiteral(" (нестандартный)");
-  if (!w.wire->inRange) text += QStringLiteral(" (вне диапазона отчёта)");
+  if (!w.wire) return text + QCoreApplication::translate("LossFigures", " (нестандартный)");
+  if (!w.wire->inRange)
+    text += QCoreApplication::translate("LossFigures", " (вне диапазона отчёта)");
   return text;
 }
 
@@ -37,7 +41,7 @@ QString OverallText(const WindingFigures& w, const QLocale& locale) {
 }
 
 QString StrandsText(const WindingFigures& w, const QLocale& locale) {
-  if (!w.strands) return QStringLiteral("не нужен");
+  if (!w.strands) return QCoreApplication::translate("LossFigures", "не нужен");
   return QStringLiteral("%1 × %2")
       .arg(w.strands->strands)
       .arg(Significant(w.strands->wire.nominalM * kMilli, locale));
@@ -45,20 +49,22 @@ QString StrandsText(const WindingFigures& w, const QLocale& locale) {
 
 void AddWinding(QList<FigureRow>& rows, const QString& name, const WindingFigures& w,
                 const QLocale& locale) {
-  rows << FigureRow{name + QStringLiteral(": действующий ток"), Significant(w.rmsA, locale),
-                    QStringLiteral("А")}
-       << FigureRow{name + QStringLiteral(": провод"), WireText(w, locale), QStringLiteral("мм")}
-       << FigureRow{name + QStringLiteral(": в изоляции, класс 1 / 2"), OverallText(w, locale),
-                    QStringLiteral("мм")}
-       << FigureRow{name + QStringLiteral(": слоёв"), locale.toString(w.layers), QString()}
-       << FigureRow{name + QStringLiteral(": R пост. / перем. тока"),
+  rows << FigureRow{name + QCoreApplication::translate("LossFigures", ": действующий ток"),
+                    Significant(w.rmsA, locale), QCoreApplication::translate("LossFigures", "А")}
+       << FigureRow{name + QCoreApplication::translate("LossFigures", ": провод"),
+                    WireText(w, locale), QCoreApplication::translate("LossFigures", "мм")}
+       << FigureRow{name + QCoreApplication::translate("LossFigures", ": в изоляции, класс 1 / 2"),
+                    OverallText(w, locale), QCoreApplication::translate("LossFigures", "мм")}
+       << FigureRow{name + QCoreApplication::translate("LossFigures", ": слоёв"),
+                    locale.toString(w.layers), QString()}
+       << FigureRow{name + QCoreApplication::translate("LossFigures", ": R пост. / перем. тока"),
                     Significant(w.rdcOhm * kMilli, locale) + QStringLiteral(" / ") +
                         Significant(w.racOhm * kMilli, locale),
-                    QStringLiteral("мОм")}
-       << FigureRow{name + QStringLiteral(": потери в меди"), Significant(w.lossW, locale),
-                    QStringLiteral("Вт")}
-       << FigureRow{name + QStringLiteral(": жгут вместо провода"), StrandsText(w, locale),
-                    QStringLiteral("жил × мм")};
+                    QCoreApplication::translate("LossFigures", "мОм")}
+       << FigureRow{name + QCoreApplication::translate("LossFigures", ": потери в меди"),
+                    Significant(w.lossW, locale), QCoreApplication::translate("LossFigures", "Вт")}
+       << FigureRow{name + QCoreApplication::translate("LossFigures", ": жгут вместо провода"),
+                    StrandsText(w, locale), QCoreApplication::translate("LossFigures", "жил × мм")};
 }
 
 }  // namespace
@@ -79,53 +85,67 @@ QString Significant(double value, const QLocale& locale, int digits) {
 QString VerdictText(Verdict verdict) {
   switch (verdict) {
     case Verdict::Hot:
-      return QStringLiteral("перегрев");
+      return QCoreApplication::translate("LossFigures", "перегрев");
     case Verdict::Saturates:
-      return QStringLiteral("насыщение");
+      return QCoreApplication::translate("LossFigures", "насыщение");
     case Verdict::Ok:
       break;
   }
-  return QStringLiteral("в норме");
+  return QCoreApplication::translate("LossFigures", "в норме");
 }
 
 QList<FigureRow> FigureRows(const AnalysisResult& r, const QLocale& l) {
   QList<FigureRow> rows = {
-      {QStringLiteral("Материал"), QString::fromStdString(r.material), QString()},
-      {QStringLiteral("Сердечник"),
-       r.core.empty() ? QStringLiteral("по размерам расчёта") : QString::fromStdString(r.core),
+      {QCoreApplication::translate("LossFigures", "Материал"), QString::fromStdString(r.material),
        QString()},
-      {QStringLiteral("Объём Ve"), Significant(r.veM3 * kCubicCentimetres, l),
-       QStringLiteral("см³")},
-      {QStringLiteral("Частота"), Significant(r.frequencyHz * kKilo, l), QStringLiteral("кГц")},
-      {QStringLiteral("Размах индукции ΔB"), Significant(r.flux.swingT, l), QStringLiteral("Тл")},
-      {QStringLiteral("Наибольшая индукция"), Significant(r.flux.peakT, l), QStringLiteral("Тл")},
-      {QStringLiteral("Нарастание / спад потока"),
+      {QCoreApplication::translate("LossFigures", "Сердечник"),
+       r.core.empty() ? QCoreApplication::translate("LossFigures", "по размерам расчёта")
+                      : QString::fromStdString(r.core),
+       QString()},
+      {QCoreApplication::translate("LossFigures", "Объём Ve"),
+       Significant(r.veM3 * kCubicCentimetres, l),
+       QCoreApplication::translate("LossFigures", "см³")},
+      {QCoreApplication::translate("LossFigures", "Частота"), Significant(r.frequencyHz * kKilo, l),
+       QCoreApplication::translate("LossFigures", "кГц")},
+      {QCoreApplication::translate("LossFigures", "Размах индукции ΔB"),
+       Significant(r.flux.swingT, l), QCoreApplication::translate("LossFigures", "Тл")},
+      {QCoreApplication::translate("LossFigures", "Наибольшая индукция"),
+       Significant(r.flux.peakT, l), QCoreApplication::translate("LossFigures", "Тл")},
+      {QCoreApplication::translate("LossFigures", "Нарастание / спад потока"),
        Significant(r.flux.riseS * kMicro, l) + QStringLiteral(" / ") +
            Significant(r.flux.fallS * kMicro, l),
-       QStringLiteral("мкс")},
-      {QStringLiteral("Модель потерь"), LossModelText(r.lossModel), QString()},
-      {QStringLiteral("Удельные потери Pv"), Significant(r.pvWm3 * kKilo, l),
-       QStringLiteral("кВт/м³")},
-      {QStringLiteral("Потери в сердечнике"), Significant(r.coreLossW, l), QStringLiteral("Вт")},
-      {QStringLiteral("Толщина скин-слоя"), Significant(r.skinDepthM * kMilli, l),
-       QStringLiteral("мм")},
+       QCoreApplication::translate("LossFigures", "мкс")},
+      {QCoreApplication::translate("LossFigures", "Модель потерь"), LossModelText(r.lossModel),
+       QString()},
+      {QCoreApplication::translate("LossFigures", "Удельные потери Pv"),
+       Significant(r.pvWm3 * kKilo, l), QCoreApplication::translate("LossFigures", "кВт/м³")},
+      {QCoreApplication::translate("LossFigures", "Потери в сердечнике"),
+       Significant(r.coreLossW, l), QCoreApplication::translate("LossFigures", "Вт")},
+      {QCoreApplication::translate("LossFigures", "Толщина скин-слоя"),
+       Significant(r.skinDepthM * kMilli, l), QCoreApplication::translate("LossFigures", "мм")},
   };
-  AddWinding(rows, QStringLiteral("Первичка"), r.primary, l);
-  AddWinding(rows, QStringLiteral("Вторичка"), r.secondary, l);
-  rows << FigureRow{QStringLiteral("Потери в меди"), Significant(r.copperLossW, l),
-                    QStringLiteral("Вт")}
-       << FigureRow{QStringLiteral("Потери всего"), Significant(r.totalLossW, l),
-                    QStringLiteral("Вт")}
-       << FigureRow{QStringLiteral("Тепловое сопротивление"), Significant(r.thermalResistanceKW, l),
-                    QStringLiteral("К/Вт")}
-       << FigureRow{QStringLiteral("Перегрев"), Significant(r.temperatureRiseK, l),
-                    QStringLiteral("К")}
-       << FigureRow{QStringLiteral("Температура сердечника"), Significant(r.coreTemperatureC, l),
-                    QStringLiteral("°C")}
-       << FigureRow{QStringLiteral("Тепловой разгон"), YesNo(r.thermalRunaway), QString()}
-       << FigureRow{QStringLiteral("Индукция насыщения при этой температуре"),
-                    r.saturationT ? Significant(*r.saturationT, l) : QStringLiteral("нет данных"),
-                    QStringLiteral("Тл")}
-       << FigureRow{QStringLiteral("Итог"), VerdictText(r.verdict), QString()};
+  AddWinding(rows, QCoreApplication::translate("LossFigures", "Первичка"), r.primary, l);
+  AddWinding(rows, QCoreApplication::translate("LossFigures", "Вторичка"), r.secondary, l);
+  rows << FigureRow{QCoreApplication::translate("LossFigures", "Потери в меди"),
+                    Significant(r.copperLossW, l), QCoreApplication::translate("LossFigures", "Вт")}
+       << FigureRow{QCoreApplication::translate("LossFigures", "Потери всего"),
+                    Significant(r.totalLossW, l), QCoreApplication::translate("LossFigures", "Вт")}
+       << FigureRow{QCoreApplication::translate("LossFigures", "Тепловое сопротивление"),
+                    Significant(r.thermalResistanceKW, l),
+                    QCoreApplication::translate("LossFigures", "К/Вт")}
+       << FigureRow{QCoreApplication::translate("LossFigures", "Перегрев"),
+                    Significant(r.temperatureRiseK, l),
+                    QCoreApplication::translate("LossFigures", "К")}
+       << FigureRow{QCoreApplication::translate("LossFigures", "Температура сердечника"),
+                    Significant(r.coreTemperatureC, l), QStringLiteral("°C")}
+       << FigureRow{QCoreApplication::translate("LossFigures", "Тепловой разгон"),
+                    YesNo(r.thermalRunaway), QString()}
+       << FigureRow{QCoreApplication::translate("LossFigures",
+                                                "Индукция насыщения при этой температуре"),
+                    r.saturationT ? Significant(*r.saturationT, l)
+                                  : QCoreApplication::translate("LossFigures", "нет данных"),
+                    QCoreApplication::translate("LossFigures", "Тл")}
+       << FigureRow{QCoreApplication::translate("LossFigures", "Итог"), VerdictText(r.verdict),
+                    QString()};
   return rows;
 }

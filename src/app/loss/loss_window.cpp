@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -40,16 +41,23 @@ constexpr int kChartMinimumWidth = 420;
 // window showed.
 QString RefusalText(const DesignReading& reading) {
   static const std::map<Refusal, const char*> kTexts = {
-      {Refusal::ErrorBlock, "расчёт закончился сообщением «Введены не все данные»"},
-      {Refusal::Fault, "расчёт прерван ошибкой"},
-      {Refusal::UnsupportedCode, "вид магнитопровода или схема не из меню"},
-      {Refusal::IncompleteReport, "отчёт расчёта неполон"},
+      {Refusal::ErrorBlock,
+       QT_TRANSLATE_NOOP("LossWindow", "расчёт закончился сообщением «Введены не все данные»")},
+      {Refusal::Fault, QT_TRANSLATE_NOOP("LossWindow", "расчёт прерван ошибкой")},
+      {Refusal::UnsupportedCode,
+       QT_TRANSLATE_NOOP("LossWindow", "вид магнитопровода или схема не из меню")},
+      {Refusal::IncompleteReport, QT_TRANSLATE_NOOP("LossWindow", "отчёт расчёта неполон")},
       {Refusal::UnusableFigure,
-       "нулевые или отрицательные длительность, индукция, сечение, длина, витки или ток"},
+       QT_TRANSLATE_NOOP(
+           "LossWindow",
+           "нулевые или отрицательные длительность, индукция, сечение, длина, витки или ток")},
   };
   const auto text = kTexts.find(reading.reason);
-  QString out = QStringLiteral("Нет анализа: ") +
-                QString::fromUtf8(text != kTexts.end() ? text->second : "нет расчёта");
+  QString out =
+      QCoreApplication::translate("LossWindow", "Нет анализа: ") +
+      QCoreApplication::translate(
+          "LossWindow",
+          text != kTexts.end() ? text->second : QT_TRANSLATE_NOOP("LossWindow", "нет расчёта"));
   if (reading.reason == Refusal::Fault) {
     out += QStringLiteral(" (") + QString::fromStdString(reading.fault) + ')';
   }
@@ -65,11 +73,12 @@ QSettings Store() {
 LossWindow::LossWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), catalogue_(BuiltInCatalogue()) {
   setObjectName(QStringLiteral("LossWindow"));
-  setWindowTitle(QStringLiteral("Потери и нагрев"));
+  setWindowTitle(QCoreApplication::translate("LossWindow", "Потери и нагрев"));
   CreateControls();
   FillMaterials();
   FillCores(0);
-  ShowRefusal(QStringLiteral("Нет расчёта: нажмите «Расчет» в главном окне."));
+  ShowRefusal(
+      QCoreApplication::translate("LossWindow", "Нет расчёта: нажмите «Расчет» в главном окне."));
   resize(kInitialSize);
 }
 
@@ -86,9 +95,9 @@ void LossWindow::CreateControls() {
   ambient_->setValue(Store().value(QLatin1String(kAmbientKey), kDefaultAmbientC).toDouble());
 
   auto* choices = new QFormLayout;
-  choices->addRow(QStringLiteral("&Материал:"), material_);
-  choices->addRow(QStringLiteral("&Сердечник:"), core_);
-  choices->addRow(QStringLiteral("&Температура среды:"), ambient_);
+  choices->addRow(QCoreApplication::translate("LossWindow", "&Материал:"), material_);
+  choices->addRow(QCoreApplication::translate("LossWindow", "&Сердечник:"), core_);
+  choices->addRow(QCoreApplication::translate("LossWindow", "&Температура среды:"), ambient_);
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusLabel"));
@@ -96,8 +105,9 @@ void LossWindow::CreateControls() {
 
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName(QStringLiteral("FiguresTable"));
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("Величина"), QStringLiteral("Значение"), QStringLiteral("Ед.")});
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("LossWindow", "Величина"),
+                                     QCoreApplication::translate("LossWindow", "Значение"),
+                                     QCoreApplication::translate("LossWindow", "Ед.")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -152,7 +162,7 @@ void LossWindow::FillCores(std::uint8_t coreKind) {
   const QSignalBlocker quiet(core_);
   coresOfKind_ = coreKind;
   core_->clear();
-  core_->addItem(QStringLiteral("по размерам расчёта"), QString());
+  core_->addItem(QCoreApplication::translate("LossWindow", "по размерам расчёта"), QString());
   for (const Core* c : catalogue_.CoresOf(static_cast<CoreShape>(coreKind))) {
     if (CoreInputOf(*c))
       core_->addItem(QString::fromStdString(c->name), QString::fromStdString(c->name));
@@ -205,9 +215,10 @@ void LossWindow::ShowRefusal(const QString& text) {
 
 void LossWindow::ShowResult(const AnalysisResult& r, const TurnsSweep& sweep) {
   const QLocale locale;
-  status_->setText(QStringLiteral("Итог: %1. Потери %2 Вт, перегрев %3 К.")
-                       .arg(VerdictText(r.verdict), Significant(r.totalLossW, locale),
-                            Significant(r.temperatureRiseK, locale)));
+  status_->setText(
+      QCoreApplication::translate("LossWindow", "Итог: %1. Потери %2 Вт, перегрев %3 К.")
+          .arg(VerdictText(r.verdict), Significant(r.totalLossW, locale),
+               Significant(r.temperatureRiseK, locale)));
   status_->setStyleSheet(r.verdict == Verdict::Ok ? QStringLiteral("color: darkgreen")
                                                   : QStringLiteral("color: red"));
   const QList<FigureRow> rows = FigureRows(r, locale);

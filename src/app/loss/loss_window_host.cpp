@@ -19,7 +19,7 @@ constexpr char kInstalledLibraryFolder[] = VUSKO2_LOSS_WINDOW_FOLDER;
 LossWindowHost::LossWindowHost(QWidget* mainWindow, QMenu* menu)
     : QObject(mainWindow), mainWindow_(mainWindow) {
   menu->addSeparator();
-  open_ = menu->addAction(QStringLiteral("Потери и нагрев"));
+  open_ = menu->addAction(QCoreApplication::translate("LossWindowHost", "Потери и нагрев"));
   open_->setObjectName(QStringLiteral("LossWindowAction"));
   open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   // The shortcut works while the menu bar is closed, as the window's own.
@@ -57,8 +57,10 @@ bool LossWindowHost::Load() {
     plugin_.reset(create(mainWindow_));
     return true;
   }
-  QMessageBox::warning(mainWindow_, QStringLiteral("Потери и нагрев"),
-                       QStringLiteral("Окно анализа не загружено:\n") + errors.trimmed());
+  QMessageBox::warning(
+      mainWindow_, QCoreApplication::translate("LossWindowHost", "Потери и нагрев"),
+      QCoreApplication::translate("LossWindowHost", "Окно анализа не загружено:\n") +
+          errors.trimmed());
   return false;
 }
 
