@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
-#include "font_substitutions.h"
-#include "tform1.h"
+#include "window/font_substitutions.h"
+#include "window/tform1.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "file_menu.h"
-#include "font_substitutions.h"
-#include "interface_language.h"
+#include "files/file_menu.h"
+#include "window/font_substitutions.h"
+#include "window/interface_language.h"
 #include "pictures.h"
-#include "tform1.h"
+#include "window/tform1.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "catalogue_memory.h"
+#include "catalogue/catalogue_memory.h"
 #include "catalogue_resource.h"
-#include "core_dialog.h"
-#include "font_substitutions.h"
+#include "catalogue/core_dialog.h"
+#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "material_dialog.h"
-#include "selection_codes.h"
-#include "wire_dialog.h"
+#include "catalogue/material_dialog.h"
+#include "window/selection_codes.h"
+#include "catalogue/wire_dialog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The «Файл» menu: project files opened and saved in the settings file's format, a failed
 // open that changes nothing, the recent projects kept across restarts, the project on the
 // command line, and the report copied, saved and printed.
-#include "file_menu.h"
+#include "files/file_menu.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,12 +15,12 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "font_substitutions.h"
+#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "recent_projects.h"
-#include "report_export.h"
+#include "files/recent_projects.h"
+#include "files/report_export.h"
 #include "selection.h"
-#include "selection_codes.h"
+#include "window/selection_codes.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <functional>
 #include <memory>
 
-#include "clickable_label.h"
-#include "picture_button.h"
-#include "tform1.h"
+#include "widgets/clickable_label.h"
+#include "widgets/picture_button.h"
+#include "window/tform1.h"
 
 // Makes a fresh temporary directory the current one for its lifetime.
 class TemporaryWorkDir {

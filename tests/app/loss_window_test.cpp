@@ -14,10 +14,10 @@
 #include <QtTest>
 #include <cstring>
 
-#include "font_substitutions.h"
+#include "window/font_substitutions.h"
 #include "form_test_support.h"
 #include "loss_window_host.h"
-#include "selection_codes.h"
+#include "window/selection_codes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The text of an error message box: odd characters shown as their code points in place, a text that
 // would be laid out from the right turned left to right, and a very long message shortened without
 // splitting a character.
-#include "message_text.h"
+#include "widgets/message_text.h"
 
 #include <QtTest>
 

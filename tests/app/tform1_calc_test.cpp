@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "clickable_label.h"
-#include "font_substitutions.h"
+#include "widgets/clickable_label.h"
+#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "message_text.h"
-#include "report_line_delegate.h"
-#include "selection_codes.h"
+#include "widgets/message_text.h"
+#include "window/report_line_delegate.h"
+#include "window/selection_codes.h"
 
 namespace {
 

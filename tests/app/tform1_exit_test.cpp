@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "font_substitutions.h"
+#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "message_text.h"
-#include "selection_codes.h"
+#include "widgets/message_text.h"
+#include "window/selection_codes.h"
 
 namespace {
 

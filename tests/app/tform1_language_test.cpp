@@ -9,10 +9,10 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "font_substitutions.h"
+#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "interface_language.h"
-#include "selection_codes.h"
+#include "window/interface_language.h"
+#include "window/selection_codes.h"
 #include "settings_file.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "font_substitutions.h"
+#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "picture_button.h"
+#include "widgets/picture_button.h"
 #include "pictures.h"
 
 class LayoutTest : public QObject {

@@ -10,9 +10,9 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "font_substitutions.h"
+#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "selection_codes.h"
+#include "window/selection_codes.h"
 
 namespace {
 

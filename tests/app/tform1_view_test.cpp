@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "clickable_label.h"
-#include "font_substitutions.h"
+#include "widgets/clickable_label.h"
+#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "selection_codes.h"
+#include "window/selection_codes.h"
 
 namespace {
 

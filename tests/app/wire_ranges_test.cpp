@@ -1,5 +1,5 @@
 // The wire-diameter ranges read back from a report's lines.
-#include "wire_ranges.h"
+#include "catalogue/wire_ranges.h"
 
 #include <QtTest>
 

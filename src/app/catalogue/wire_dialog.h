@@ -4,8 +4,8 @@
 // last report marked.
 
 #include "catalogue.h"
-#include "catalogue_dialog.h"
-#include "wire_ranges.h"
+#include "catalogue/catalogue_dialog.h"
+#include "catalogue/wire_ranges.h"
 
 class WireDialog : public CatalogueDialog {
   Q_OBJECT

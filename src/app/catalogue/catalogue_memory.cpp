@@ -1,4 +1,4 @@
-#include "catalogue_memory.h"
+#include "catalogue/catalogue_memory.h"
 
 #include <QSettings>
 #include <array>

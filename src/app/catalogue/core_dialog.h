@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "catalogue.h"
-#include "catalogue_dialog.h"
+#include "catalogue/catalogue_dialog.h"
 #include "ring_name.h"
 
 class CoreDialog : public CatalogueDialog {

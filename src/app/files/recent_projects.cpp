@@ -1,4 +1,4 @@
-#include "recent_projects.h"
+#include "files/recent_projects.h"
 
 #include <QFileInfo>
 #include <QSettings>

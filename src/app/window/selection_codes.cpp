@@ -1,4 +1,4 @@
-#include "selection_codes.h"
+#include "window/selection_codes.h"
 
 std::uint8_t CoreKind = 1;
 std::uint8_t ConverterMode = 1;

@@ -1,4 +1,4 @@
-#include "file_menu.h"
+#include "files/file_menu.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "recent_projects.h"
-#include "report_export.h"
+#include "files/recent_projects.h"
+#include "files/report_export.h"
 #include "settings_file.h"
-#include "tform1.h"
+#include "window/tform1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "catalogue_dialog.h"
+#include "catalogue/catalogue_dialog.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "font_substitutions.h"
+#include "window/font_substitutions.h"
 
 #include <QFont>
 #include <QStringList>

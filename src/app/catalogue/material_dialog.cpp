@@ -1,4 +1,4 @@
-#include "material_dialog.h"
+#include "catalogue/material_dialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "report_export.h"
+#include "files/report_export.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,9 +14,9 @@
 #include <QSaveFile>
 #include <array>
 
-#include "print_module.h"
-#include "report_line_delegate.h"
-#include "tform1.h"
+#include "files/print_module.h"
+#include "window/report_line_delegate.h"
+#include "window/tform1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "message_text.h"
+#include "widgets/message_text.h"
 
 #include <QChar>
 

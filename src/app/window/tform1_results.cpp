@@ -4,8 +4,8 @@
 #include <QGroupBox>
 #include <QListWidget>
 
-#include "picture_button.h"
-#include "tform1.h"
+#include "widgets/picture_button.h"
+#include "window/tform1.h"
 
 void TForm1::ShowResults() {
   if (GroupBox1->isHidden()) {

@@ -8,9 +8,9 @@
 
 #include "converter_modes.h"
 #include "core_kinds.h"
-#include "menu_bar_style.h"
-#include "tform1.h"
-#include "window_texts.h"
+#include "window/menu_bar_style.h"
+#include "window/tform1.h"
+#include "window/window_texts.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the LanguageChange event that follows puts every text of the window in that language.
 #include <QEvent>
 
-#include "interface_language.h"
-#include "tform1.h"
+#include "window/interface_language.h"
+#include "window/tform1.h"
 
 void TForm1::SetInterfaceLanguage(Language language) {
   RememberLanguage(language);

@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "window/tform1.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "catalogue_menu.h"
-#include "clickable_label.h"
-#include "file_menu.h"
-#include "interface_language.h"
+#include "catalogue/catalogue_menu.h"
+#include "widgets/clickable_label.h"
+#include "files/file_menu.h"
+#include "window/interface_language.h"
 #include "loss_window_host.h"
-#include "picture_button.h"
-#include "report_line_delegate.h"
-#include "selection_codes.h"
+#include "widgets/picture_button.h"
+#include "window/report_line_delegate.h"
+#include "window/selection_codes.h"
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), language_(InstalledLanguage()) {
   CreateControls();

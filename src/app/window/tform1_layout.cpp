@@ -14,13 +14,13 @@
 #include <QTimer>
 #include <limits>
 
-#include "clickable_label.h"
+#include "widgets/clickable_label.h"
 #include "converter_modes.h"
 #include "core_kinds.h"
-#include "picture_button.h"
-#include "report_line_delegate.h"
-#include "tform1.h"
-#include "window_texts.h"
+#include "widgets/picture_button.h"
+#include "window/report_line_delegate.h"
+#include "window/tform1.h"
+#include "window/window_texts.h"
 
 namespace {
 

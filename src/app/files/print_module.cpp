@@ -1,4 +1,4 @@
-#include "print_module.h"
+#include "files/print_module.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "report_line_delegate.h"
+#include "window/report_line_delegate.h"
 
 namespace {
 

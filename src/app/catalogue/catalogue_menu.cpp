@@ -1,4 +1,4 @@
-#include "catalogue_menu.h"
+#include "catalogue/catalogue_menu.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -7,15 +7,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "catalogue_memory.h"
+#include "catalogue/catalogue_memory.h"
 #include "catalogue_resource.h"
 #include "catalogue_table.h"
-#include "core_dialog.h"
+#include "catalogue/core_dialog.h"
 #include "core_fields.h"
-#include "material_dialog.h"
+#include "catalogue/material_dialog.h"
 #include "selection.h"
-#include "tform1.h"
-#include "wire_dialog.h"
+#include "window/tform1.h"
+#include "catalogue/wire_dialog.h"
 
 static_assert(static_cast<std::uint8_t>(CoreShape::Ring) == kCoreRing);
 static_assert(static_cast<std::uint8_t>(CoreShape::E) == kCoreE);

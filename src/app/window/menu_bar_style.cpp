@@ -1,4 +1,4 @@
-#include "menu_bar_style.h"
+#include "window/menu_bar_style.h"
 
 #include <QStyleOptionMenuItem>
 

@@ -1,4 +1,4 @@
-#include "interface_language.h"
+#include "window/interface_language.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "wire_dialog.h"
+#include "catalogue/wire_dialog.h"
 
 #include <QCoreApplication>
 #include <QFont>

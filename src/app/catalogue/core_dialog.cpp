@@ -1,4 +1,4 @@
-#include "core_dialog.h"
+#include "catalogue/core_dialog.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "wire_ranges.h"
+#include "catalogue/wire_ranges.h"
 
 #include <QRegularExpression>
 
