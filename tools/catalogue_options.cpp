@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <stdexcept>
 #include <utility>
 
 #include "catalogue_resource.h"
@@ -19,10 +20,12 @@ constexpr int kListingDigits = 10;
 
 std::string Number(const std::optional<double>& value) {
   if (!value) return {};
-  char text[32];
-  const auto end =
+  // "-d.ddddddddde-308": sign, the digits, point, exponent; every double fits.
+  char text[kListingDigits + 8];
+  const auto [end, error] =
       std::to_chars(text, text + sizeof text, *value, std::chars_format::general, kListingDigits);
-  return std::string(text, end.ptr);
+  if (error != std::errc()) throw std::length_error("a catalogue figure too long to write");
+  return std::string(text, end);
 }
 
 std::string Number(double value) {

@@ -2,14 +2,24 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
 #include "design_from_run.h"
+#include "design_limits.h"
+#include "ring_name.h"
 
 namespace {
 
 constexpr int kSignificantDigits = 6;
+// The decimal exponent of the smallest double, 4.9e-324, which needs the most decimals.
+constexpr int kSmallestExponent = -324;
+// The longest text PlainNumber writes: sign, the 309 digits of the largest double, point,
+// the decimals of the smallest. Every double fits, so the text is never cut.
+constexpr std::size_t kLongestPlainNumber = 1 + (std::numeric_limits<double>::max_exponent10 + 1) +
+                                            1 + (kSignificantDigits - 1 - kSmallestExponent);
 constexpr double kMm = 1e3;  // mm per m
 constexpr const char* kPrefix = "analysis: ";
 
@@ -62,9 +72,10 @@ std::string PlainNumber(double value) {
   if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : "nan";
   const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
   const int decimals = std::max(0, kSignificantDigits - 1 - exponent);
-  char buffer[64];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+  char buffer[kLongestPlainNumber];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (error != std::errc()) throw std::length_error("a figure too long to write");
   std::string text(buffer, end);
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
@@ -132,14 +143,15 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
   }
   analysis.material_ = LossMaterialOf(*found);
   if (core) {
-    const Core* c = catalogue.FindCore(core->toStdString());
-    if (!c) {
-      error = "unknown core " + core->toStdString();
+    // Any core --core takes: the catalogue's, or a ring by its designation.
+    const CoreLookup found = LookUpCore(catalogue, core->toStdString());
+    if (!found.core) {
+      error = found.error;
       return std::nullopt;
     }
-    analysis.core_ = CoreInputOf(*c);
+    analysis.core_ = CoreInputOf(*found.core);
     if (!analysis.core_) {
-      error = "the catalogue gives no effective volume for " + c->name;
+      error = "the catalogue gives no effective volume for " + found.core->name;
       return std::nullopt;
     }
   }
@@ -148,6 +160,10 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
     analysis.ambientC_ = ambient->toDouble(&ok);
     if (!ok) {
       error = "the ambient temperature is not a number: " + ambient->toStdString();
+      return std::nullopt;
+    }
+    if (auto refusal = AmbientRefusal(analysis.ambientC_)) {
+      error = *refusal;
       return std::nullopt;
     }
   }

@@ -6,8 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <iostream>
+
+#include "replace_file.h"
 
 namespace {
 
@@ -82,13 +83,11 @@ bool WritePdf(const QString& path, const std::vector<FileReport>& reports) {
   const QDateTime now = QDateTime::currentDateTime();
   for (const FileReport& report : reports)
     documents.push_back(MakeReportDocument(report.source, now, report.sections));
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly)) {
-    WriteReportPdf(file, documents);
-    if (file.commit()) return true;
-  }
+  const auto failure =
+      ReplaceFile(path, [&documents](QIODevice& file) { WriteReportPdf(file, documents); });
+  if (!failure) return true;
   std::cerr << "vusko2-report: cannot write " << path.toStdString() << ": "
-            << file.errorString().toStdString() << "\n";
+            << failure->toStdString() << "\n";
   return false;
 }
 

@@ -173,6 +173,10 @@
         <translation>No such file.</translation>
     </message>
     <message>
+        <source>Это папка, а не файл проекта.</source>
+        <translation>This is a folder, not a project file.</translation>
+    </message>
+    <message>
         <source>Не удалось открыть проект «%1».
 %2</source>
         <translation>Could not open the project “%1”.
@@ -456,6 +460,10 @@
     <message>
         <source>нулевые или отрицательные длительность, индукция, сечение, длина, витки или ток</source>
         <translation>zero or negative duration, flux density, area, length, turns or current</translation>
+    </message>
+    <message>
+        <source>значение, какого у трансформатора не бывает</source>
+        <translation>a figure no transformer can have</translation>
     </message>
     <message>
         <source>Нет анализа: </source>
@@ -746,6 +754,26 @@
 </context>
 <context>
     <name>SettingsMessages</name>
+    <message>
+        <source>Файл «%1» не прочитан: в нём %2 байт, а в файле из шестнадцати строк полей не бывает больше %3.</source>
+        <translation>The file “%1” was not read: it holds %2 bytes, and a file of sixteen field lines holds no more than %3.</translation>
+    </message>
+    <message>
+        <source>Файл предпочтений «%1» — это %2, а не обычный файл: предпочтения не запоминаются.</source>
+        <translation>The preferences file “%1” is a %2, not a regular file: preferences are not remembered.</translation>
+    </message>
+    <message>
+        <source>Файл предпочтений «%1» недоступен: %2. Предпочтения не запоминаются.</source>
+        <translation>The preferences file “%1” cannot be used: %2. Preferences are not remembered.</translation>
+    </message>
+    <message>
+        <source>Файл предпочтений занят: блокировку «%1» не удалось взять. До конца работы предпочтения не запоминаются.</source>
+        <translation>The preferences file is busy: its lock “%1” could not be taken. Preferences are not remembered until the program ends.</translation>
+    </message>
+    <message>
+        <source>В папку предпочтений «%1» нельзя записать: до конца работы предпочтения не запоминаются.</source>
+        <translation>The preferences folder “%1” cannot be written: preferences are not remembered until the program ends.</translation>
+    </message>
     <message>
         <source>нет прав доступа</source>
         <translation>permission denied</translation>

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "copper.h"
+#include "design_limits.h"
 #include "thermal.h"
 #include "winding_current.h"
 
@@ -43,7 +45,11 @@ Resistance Resist(const WindingInput& w, const WireSize& wire, int strands, doub
                   double skinDepthM, double temperatureC) {
   const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
   const double od = OuterDiameter(wire);
-  const int layers = std::max(1, static_cast<int>(std::ceil(conductors * od / breadthM)));
+  // Counted in a double first: a count past what an int holds is no winding, and is held at
+  // the largest int rather than overflowing it.
+  const double layerCount = std::ceil(conductors * od / breadthM);
+  constexpr double kMostLayers = std::numeric_limits<int>::max();
+  const int layers = std::max(1, static_cast<int>(std::min(layerCount, kMostLayers)));
   const double rdc = DcResistance(w.wireLengthM, wire.nominalM, strands, temperatureC);
   const double fr = DowellFactor(RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
   return {layers, rdc, rdc * fr};
@@ -67,8 +73,9 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Wire
   int tried = 0;
   for (const WireSize& thin : WiresUpTo(wires, kSkinDepthsBeforeStrands * skinDepthM)) {
     if (++tried > kStrandCandidates) break;
-    const int strands =
-        static_cast<int>(std::ceil(copper / (thin.nominalM * thin.nominalM) - 1e-9));
+    const double strandCount = std::ceil(copper / (thin.nominalM * thin.nominalM) - 1e-9);
+    if (!(strandCount <= kMostStrands)) continue;  // no bunch has that many
+    const int strands = static_cast<int>(strandCount);
     if (strands * thin.nominalM * thin.nominalM > kStrandCopperAllowance * copper) continue;
     const Resistance r = Resist(w, thin, strands, breadthM, skinDepthM, temperatureC);
     const bool better = r.rac < f.racOhm && r.rac / r.rdc < chosenFactor;

@@ -5,6 +5,7 @@
 
 #include "converter_modes.h"
 #include "core_kinds.h"
+#include "design_limits.h"
 
 namespace {
 
@@ -59,6 +60,45 @@ std::optional<double> NumberAfter(const std::vector<std::string>& lines, const s
   return value;
 }
 
+// The largest path, winding length and turn a core a metre across can have: a square turn
+// round it; a wire is no longer than its turns of that.
+constexpr double kLongestTurnM = 4 * kLargestCoreM;
+constexpr double kLongestWireM = kMostTurns * kLongestTurnM;
+
+// The first figure of the run no transformer can have, in words with its value. Strands are
+// counted whole (from one) and turned into an integer after this, so they are looked at as
+// the run stored them.
+std::optional<std::string> ImpossibleFigure(const CalcState& s, const DesignInput& d) {
+  struct Limit {
+    const char* figure;
+    double value;
+    double least;
+    double most;
+  };
+  const Limit limits[] = {
+      {"primary current A", s.PrimaryCurrent, 0, kMostCurrentA},
+      {"primary turns", s.PrimaryTurns, 0, kMostTurns},
+      {"secondary turns", s.SecondaryTurns, 0, kMostTurns},
+      {"primary strands", s.PrimaryStrands, 1, kMostStrands},
+      {"secondary strands", s.SecondaryStrands, 1, kMostStrands},
+      {"core cross-section m2", d.coreAreaM2, 0, kLargestCoreM * kLargestCoreM},
+      {"magnetic path m", d.pathLengthM, 0, kLongestTurnM},
+      {"winding length m", d.windingBreadthM, 0, kLongestTurnM},
+      {"primary wire m", d.primary.wireLengthM, 0, kLongestWireM},
+      {"secondary wire m", d.secondary.wireLengthM, 0, kLongestWireM},
+      {"primary wire diameter m", d.primary.minDiameterM, 0, kLargestCoreM},
+      {"primary wire diameter bound m", d.primary.maxDiameterM, 0, kLargestCoreM},
+      {"secondary wire diameter m", d.secondary.minDiameterM, 0, kLargestCoreM},
+      {"secondary wire diameter bound m", d.secondary.maxDiameterM, 0, kLargestCoreM},
+  };
+  for (const Limit& limit : limits) {
+    if (auto beyond = BeyondLimit(limit.figure, limit.value, limit.least, limit.most)) {
+      return beyond;
+    }
+  }
+  return std::nullopt;
+}
+
 // The strands of one winding (one half): the wire sizing doubled them for a centre tap.
 int Strands(double stored, bool tapped) {
   return static_cast<int>(tapped ? stored / 2 : stored);
@@ -106,21 +146,19 @@ DesignReading ReadDesign(const CalcState& s, std::uint8_t coreKind, std::uint8_t
   d.pathLengthM = *path * kCentimetre;
   d.windingBreadthM = *breadth * kCentimetre;
   d.primaryCurrentA = s.PrimaryCurrent;
-  d.primary = {s.PrimaryTurns,
-               Strands(s.PrimaryStrands, primaryTapped),
-               primaryTapped,
-               0,
-               0,
-               *primaryWire * kCentimetre};
-  d.secondary = {s.SecondaryTurns,
-                 Strands(s.SecondaryStrands, secondaryTapped),
-                 secondaryTapped,
-                 0,
-                 0,
-                 *secondaryWire * kCentimetre};
+  d.primary = {s.PrimaryTurns, 0, primaryTapped, 0, 0, *primaryWire * kCentimetre};
+  d.secondary = {s.SecondaryTurns, 0, secondaryTapped, 0, 0, *secondaryWire * kCentimetre};
   Range(s.PrimaryFitDiameter, s.PrimaryMaxDiameter, s.PrimaryWireDiameter, d.primary);
   Range(s.SecondaryFitDiameter, s.SecondaryMaxDiameter, s.SecondaryWireDiameter, d.secondary);
   DesignReading reading;
+  if (auto impossible = ImpossibleFigure(s, d)) {
+    reading.reason = Refusal::ImpossibleFigure;
+    reading.fault = *impossible;
+    reading.refusal = "the design has a figure no transformer can have: " + *impossible;
+    return reading;
+  }
+  d.primary.strands = Strands(s.PrimaryStrands, primaryTapped);
+  d.secondary.strands = Strands(s.SecondaryStrands, secondaryTapped);
   reading.design = d;
   return reading;
 }

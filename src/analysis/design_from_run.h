@@ -19,13 +19,14 @@ enum class Refusal {
   UnsupportedCode,   // a core or converter code the menu does not offer
   IncompleteReport,  // a report line the reading needs is missing
   UnusableFigure,    // a zero or negative pulse, swing, cross-section, length, turns or current
+  ImpossibleFigure,  // a figure no transformer can have (design_limits.h); named in `fault`
 };
 
 struct DesignReading {
   std::optional<DesignInput> design;
   Refusal reason = Refusal::None;
   std::string refusal;  // the reason in words, with the fault's message for a fault
-  std::string fault;    // the fault's message alone
+  std::string fault;    // the fault's message alone, or the impossible figure and its value
 };
 
 // `lines` are the report's lines as the run wrote them with `decimalSeparator`. A run that

@@ -6,9 +6,10 @@
 #include <QWindow>
 
 #include "files/file_menu.h"
+#include "pictures.h"
+#include "preferences.h"
 #include "window/font_substitutions.h"
 #include "window/interface_language.h"
-#include "pictures.h"
 #include "window/tform1.h"
 
 namespace {
@@ -35,14 +36,22 @@ class IconOnceShown : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  // The user's preferences (QSettings): the recent projects.
   QCoreApplication::setOrganizationName(QStringLiteral("vusko2"));
+  // The user's preferences (preferences.h): a problem with them is shown once the window is
+  // there, and the program goes on without remembering.
+  TForm1* shownWindow = nullptr;
+  SetPreferencesProblemHandler([&shownWindow](const QString& message) {
+    QTimer::singleShot(0, &app, [&shownWindow, message] {
+      if (shownWindow) shownWindow->ShowFailure(message);
+    });
+  });
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(VUSKO2_APP_ID));
   RegisterFontSubstitutions();
   InstallLanguage(RememberedLanguage());
 
   TForm1 Form1;
+  shownWindow = &Form1;
   // A project named on the command line (a double-click in a file manager) comes after
   // the settings file of the working directory.
   OpenProjectFromArguments(*Form1.fileMenu(), QCoreApplication::arguments());

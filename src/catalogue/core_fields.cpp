@@ -2,11 +2,19 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <stdexcept>
 
 namespace {
 
 constexpr double kFieldStepsPerMm = 1000;  // field texts carry micrometres at most
+constexpr int kFieldDecimals = 3;
+
+// The longest fixed text of a double with kFieldDecimals decimals: sign, the 309 digits of
+// the largest double, point, decimals. Every double fits, so the text is never cut.
+constexpr std::size_t kLongestFieldText =
+    1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kFieldDecimals;
 
 std::array<double, 4> FieldValues(const Core& core) {
   switch (core.shape) {
@@ -25,12 +33,21 @@ std::array<double, 4> FieldValues(const Core& core) {
 
 }  // namespace
 
+double RoundToFieldStep(double mm) {
+  // From 2^53 on every double is whole, and scaling it up could overflow to infinity.
+  constexpr double kWholeFrom = 9007199254740992.0;
+  if (!(std::abs(mm) < kWholeFrom)) return mm;
+  return std::round(mm * kFieldStepsPerMm) / kFieldStepsPerMm;
+}
+
 std::string FieldText(double mm) {
-  char text[64];
-  const double rounded = std::round(mm * kFieldStepsPerMm) / kFieldStepsPerMm;
+  char text[kLongestFieldText];
+  const double rounded = RoundToFieldStep(mm);
   // to_chars, not printf: the program runs under the user's locale.
-  const auto end = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 3);
-  std::string out(text, end.ptr);
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, kFieldDecimals);
+  if (error != std::errc()) throw std::length_error("a dimension too long to write");
+  std::string out(text, end);
   while (!out.empty() && out.back() == '0') out.pop_back();
   if (!out.empty() && out.back() == '.') out.pop_back();
   for (char& c : out) {

@@ -36,6 +36,9 @@ inline std::size_t UsedFields(CoreShape shape) {
   return shape == CoreShape::Ring ? 3 : 4;
 }
 
+// A dimension in millimetres as the field will hold it: rounded to 0.001 mm.
+double RoundToFieldStep(double mm);
+
 // A dimension in millimetres as a field text: rounded to 0.001 mm, decimal comma, no
 // trailing zeros ("40", "27,5", "8,482").
 std::string FieldText(double mm);

@@ -10,6 +10,12 @@
 namespace {
 
 constexpr std::size_t kRingDimensions = 3;  // outer diameter, inner diameter, height
+// No ferrite, powder or tape-wound ring is made a metre across: a larger size is a typing
+// slip, and its field text would run to hundreds of digits.
+constexpr double kLargestRingMm = 1000;
+constexpr int kShownDigits = 6;  // of a refused size in a message
+constexpr std::array<const char*, kRingDimensions> kDimensionNames{"наружный диаметр",
+                                                                   "внутренний диаметр", "высота"};
 
 // Reads a number with a decimal point (NameKey turned a comma into one); an optional sign
 // is read so that a negative size gets its own message.
@@ -29,6 +35,18 @@ std::optional<double> ReadNumber(std::string_view key, std::size_t& at) {
 
 std::string ShownName(std::string_view name) {
   return "\u00AB" + std::string(name) + "\u00BB";
+}
+
+// A size as a message shows it: six significant digits, an exponent for the very large.
+std::string ShownSize(double mm) {
+  char text[32];  // "-d.ddddde-308": every double fits
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, mm, std::chars_format::general, kShownDigits);
+  std::string out = error == std::errc() ? std::string(text, end) : std::string("?");
+  for (char& c : out) {
+    if (c == '.') c = ',';
+  }
+  return out;
 }
 
 std::string FormatError(std::string_view name) {
@@ -92,9 +110,20 @@ RingNameResult ParseRingName(std::string_view name) {
     sizes[i] = *value;
   }
   if (at != key.size()) return {std::nullopt, FormatError(name)};
+  // Judged as the fields will hold the sizes: rounded to 0.001 mm.
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (sizes[i] > kLargestRingMm) {
+      return {std::nullopt, ShownName(name) + ": " + kDimensionNames[i] + " " +
+                                ShownSize(sizes[i]) + " мм — таких колец не бывает (не больше " +
+                                ShownSize(kLargestRingMm) + " мм)"};
+    }
+    sizes[i] = RoundToFieldStep(sizes[i]);
+  }
   for (const double size : sizes) {
     if (size <= 0)
-      return {std::nullopt, ShownName(name) + ": размеры кольца должны быть больше нуля"};
+      return {std::nullopt, ShownName(name) +
+                                ": размеры кольца должны быть больше нуля "
+                                "(в полях они округляются до 0,001 мм)"};
   }
   if (sizes[1] >= sizes[0]) {
     return {std::nullopt, ShownName(name) + ": внутренний диаметр должен быть меньше наружного"};

@@ -142,7 +142,8 @@ std::optional<LoadFailure> StoreLines(const std::vector<QString>& lines, const F
 
 }  // namespace
 
-LoadResult LoadSettings(const QString& path, SettingsValues& values) {
+LoadResult LoadSettings(const QString& path, SettingsValues& values,
+                        std::optional<qint64> largest) {
   values.coreKind = 1;
   values.converterMode = 1;
 
@@ -181,6 +182,13 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values) {
     notRegular.fileType = opened.st_mode & S_IFMT;
     return Failed(result, notRegular);
   }
+  if (largest && opened.st_size > *largest) {
+    result.backUpBeforeSave = false;
+    LoadFailure tooLarge = Failure(LoadFailure::Kind::TooLarge, path);
+    tooLarge.size = opened.st_size;
+    tooLarge.largest = *largest;
+    return Failed(result, tooLarge);
+  }
 
   const FileHead head = ReadHead(fd.get(), opened.st_size);
   if (auto failure = StoreLines(SplitLines(head), head, path, values)) {
@@ -212,15 +220,17 @@ std::optional<QString> SaveSettings(const QString& path, const SettingsValues& v
   QSaveFile file(target.path);
   const auto reason = [&file] { return errno != 0 ? SystemReason(errno) : file.errorString(); };
   errno = 0;
+  // Through a link, the failure is in the folder of the file it leads to: that file is named.
+  const QString& targetName = target.path;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return CreateFailureMessage(path, reason());
+    return CreateFailureMessage(targetName, reason());
   }
   // A short write is retried with the rest, so that a lasting failure comes with its reason.
   for (qsizetype written = 0; written < content.size();) {
     errno = 0;
     const qint64 count = file.write(content.constData() + written, content.size() - written);
     if (count <= 0) {
-      const QString message = WriteFailureMessage(path, reason());
+      const QString message = WriteFailureMessage(targetName, reason());
       file.cancelWriting();
       return message;
     }
@@ -228,7 +238,7 @@ std::optional<QString> SaveSettings(const QString& path, const SettingsValues& v
   }
   errno = 0;
   if (!file.commit()) {
-    return WriteFailureMessage(path, reason());
+    return WriteFailureMessage(targetName, reason());
   }
   // The new file takes over the old one's permissions. One its owner could not read (which
   // failed to load and was backed up for that) would fail every start again: the owner may

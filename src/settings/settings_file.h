@@ -25,6 +25,7 @@ struct LoadFailure {
     Open,            // the file could not be opened
     Read,            // a read failed, or the file grew while it was read
     Conversion,      // a code line is not a whole number
+    TooLarge,        // larger than the caller takes: closed unread
   };
   Kind kind = Kind::Open;
   QString path;           // the name as the caller gave it
@@ -32,6 +33,8 @@ struct LoadFailure {
   QString lineText;       // Conversion: the line's text
   int systemError = 0;    // Open, Read: the system's error number; 0 when the file grew
   unsigned fileType = 0;  // NotRegularFile: the file type bits of its mode (S_IFIFO ...)
+  qint64 size = 0;        // TooLarge: the file's size in bytes
+  qint64 largest = 0;     // TooLarge: the most the caller takes
 };
 
 struct LoadResult {
@@ -47,8 +50,10 @@ struct LoadResult {
 // Loads the file at `path` into `values` the way the window does at start: both codes
 // become 1 first, then the file's texts and codes replace them line by line. On a failure
 // `values` keeps everything loaded before it (the window keeps those values) and the
-// result carries the failure. Field texts not reached keep what `values` held.
-LoadResult LoadSettings(const QString& path, SettingsValues& values);
+// result carries the failure. Field texts not reached keep what `values` held. With
+// `largest`, a file of more bytes is refused before anything of it is read.
+LoadResult LoadSettings(const QString& path, SettingsValues& values,
+                        std::optional<qint64> largest = std::nullopt);
 
 // Writes all of `values` to `path`, replacing the file atomically: a failed save leaves the
 // previous file as it was. A link to a regular file is followed: the file it leads to is

@@ -91,6 +91,11 @@ QString LoadFailureMessage(const LoadFailure& failure) {
                    ? SystemReason(failure.systemError)
                    : QCoreApplication::translate("SettingsMessages",
                                                  "файл изменился во время чтения"));
+    case LoadFailure::Kind::TooLarge:
+      return QCoreApplication::translate("SettingsMessages",
+                                         "Файл «%1» не прочитан: в нём %2 байт, а в файле из "
+                                         "шестнадцати строк полей не бывает больше %3.")
+          .arg(file, QString::number(failure.size), QString::number(failure.largest));
     case LoadFailure::Kind::Conversion:
       return QCoreApplication::translate("SettingsMessages",
                                          "Файл настроек «%1», строка %2: «%3» — не целое число.")
@@ -118,15 +123,18 @@ QString WriteFailureMessage(const QString& path, const QString& reason) {
       .arg(Shown(path), reason);
 }
 
-QString NotRegularSaveMessage(const QString& path, unsigned fileType) {
-  return NotSaved(path, QCoreApplication::translate("SettingsMessages", "это %1, а не обычный файл")
-                            .arg(FileTypeName(fileType)));
+QString NotSavedMessage(const QString& path, const QString& reason) {
+  return NotSaved(path, reason);
 }
 
-QString DanglingLinkSaveMessage(const QString& path, const QString& linkTarget) {
-  return NotSaved(path, QCoreApplication::translate("SettingsMessages",
-                                                    "это ссылка на несуществующий файл «%1»")
-                            .arg(linkTarget));
+QString NotRegularReason(unsigned fileType) {
+  return QCoreApplication::translate("SettingsMessages", "это %1, а не обычный файл")
+      .arg(FileTypeName(fileType));
+}
+
+QString DanglingLinkReason(const QString& linkTarget) {
+  return QCoreApplication::translate("SettingsMessages", "это ссылка на несуществующий файл «%1»")
+      .arg(linkTarget);
 }
 
 QString BackupFailureMessage(const QString& path, const QString& backupPath,
@@ -134,4 +142,32 @@ QString BackupFailureMessage(const QString& path, const QString& backupPath,
   return NotSaved(path, QCoreApplication::translate(
                             "SettingsMessages", "прежний файл не удалось сохранить как «%1»: %2")
                             .arg(Shown(backupPath), reason));
+}
+
+QString PreferencesNotRegularMessage(const QString& path, unsigned fileType) {
+  return QCoreApplication::translate("SettingsMessages",
+                                     "Файл предпочтений «%1» — это %2, а не обычный файл: "
+                                     "предпочтения не запоминаются.")
+      .arg(Shown(path), FileTypeName(fileType));
+}
+
+QString PreferencesUnusableMessage(const QString& path, const QString& reason) {
+  return QCoreApplication::translate(
+             "SettingsMessages",
+             "Файл предпочтений «%1» недоступен: %2. Предпочтения не запоминаются.")
+      .arg(Shown(path), reason);
+}
+
+QString PreferencesLockMessage(const QString& lockPath) {
+  return QCoreApplication::translate("SettingsMessages",
+                                     "Файл предпочтений занят: блокировку «%1» не удалось взять. "
+                                     "До конца работы предпочтения не запоминаются.")
+      .arg(Shown(lockPath));
+}
+
+QString PreferencesReadOnlyMessage(const QString& folder) {
+  return QCoreApplication::translate("SettingsMessages",
+                                     "В папку предпочтений «%1» нельзя записать: "
+                                     "до конца работы предпочтения не запоминаются.")
+      .arg(Shown(folder));
 }

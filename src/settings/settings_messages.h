@@ -18,10 +18,19 @@ QString BackupNote(const QString& backupPath);
 // Save failures. `reason` is the system's reason (SystemReason) or another short clause.
 QString CreateFailureMessage(const QString& path, const QString& reason);
 QString WriteFailureMessage(const QString& path, const QString& reason);
-// The name leads to something that is not a regular file: nothing is written.
-QString NotRegularSaveMessage(const QString& path, unsigned fileType);
-QString DanglingLinkSaveMessage(const QString& path, const QString& linkTarget);
+// Why a name is not written to, as clauses that follow a colon: it leads to something that is
+// not a regular file, or it is a link to nothing.
+QString NotRegularReason(unsigned fileType);
+QString DanglingLinkReason(const QString& linkTarget);
+// The settings file is not saved for `reason`, a clause: nothing is written.
+QString NotSavedMessage(const QString& path, const QString& reason);
 QString BackupFailureMessage(const QString& path, const QString& backupPath, const QString& reason);
+
+// The user's preferences (preferences.h): the program goes on without remembering.
+QString PreferencesNotRegularMessage(const QString& path, unsigned fileType);
+QString PreferencesUnusableMessage(const QString& path, const QString& reason);
+QString PreferencesLockMessage(const QString& lockPath);
+QString PreferencesReadOnlyMessage(const QString& folder);
 
 // The system's reason for error number `error`, as a clause that follows a colon.
 QString SystemReason(int error);

@@ -48,27 +48,54 @@ int KeepUnder(const QString& from, const QString& to) {
 
 }  // namespace
 
-SaveTarget ResolveSaveTarget(const QString& path) {
+namespace {
+
+enum class Refusal { None, NotOurs, Unreachable };
+
+struct Resolved {
+  SaveTarget target;
+  Refusal kind = Refusal::None;
+};
+
+Resolved Resolve(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   struct stat entry {};
   if (::lstat(name.constData(), &entry) != 0) {
-    return {path, std::nullopt, false};  // nothing there yet, or the save will say why not
+    return {{path, std::nullopt, false}};  // nothing there yet, or the save will say why not
   }
-  if (S_ISREG(entry.st_mode)) return {path, std::nullopt, true};
-  if (!S_ISLNK(entry.st_mode)) return {path, NotRegularSaveMessage(path, entry.st_mode & S_IFMT)};
+  if (S_ISREG(entry.st_mode)) return {{path, std::nullopt, true}};
+  if (!S_ISLNK(entry.st_mode)) {
+    return {{path, NotRegularReason(entry.st_mode & S_IFMT)}, Refusal::NotOurs};
+  }
 
   struct stat linked {};
   if (::stat(name.constData(), &linked) != 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) {
-      return {path, DanglingLinkSaveMessage(path, QFileInfo(path).symLinkTarget())};
+      return {{path, DanglingLinkReason(QFileInfo(path).symLinkTarget())}, Refusal::NotOurs};
     }
-    return {path, CreateFailureMessage(path, SystemReason(error))};
+    return {{path, SystemReason(error)}, Refusal::Unreachable};
   }
   if (!S_ISREG(linked.st_mode)) {
-    return {path, NotRegularSaveMessage(path, linked.st_mode & S_IFMT)};
+    return {{path, NotRegularReason(linked.st_mode & S_IFMT)}, Refusal::NotOurs};
   }
-  return {QFileInfo(path).canonicalFilePath(), std::nullopt, true};
+  return {{QFileInfo(path).canonicalFilePath(), std::nullopt, true}};
+}
+
+}  // namespace
+
+SaveTarget ResolveWriteTarget(const QString& path) {
+  return Resolve(path).target;
+}
+
+SaveTarget ResolveSaveTarget(const QString& path) {
+  Resolved resolved = Resolve(path);
+  if (resolved.kind == Refusal::NotOurs) {
+    resolved.target.refusal = NotSavedMessage(path, *resolved.target.refusal);
+  } else if (resolved.kind == Refusal::Unreachable) {
+    resolved.target.refusal = CreateFailureMessage(path, *resolved.target.refusal);
+  }
+  return resolved.target;
 }
 
 QString SettingsBackupName(const QString& path) {

@@ -11,4 +11,9 @@ struct SaveTarget {
   bool exists = false;             // a regular file is there now
 };
 
+// The settings file's target, with its refusal as a whole message about the settings file.
 SaveTarget ResolveSaveTarget(const QString& path);
+
+// The same rule for any file the program writes (projects, exported reports, PDF): the
+// refusal is the reason alone, a clause that follows a colon ("это папка, а не обычный файл").
+SaveTarget ResolveWriteTarget(const QString& path);

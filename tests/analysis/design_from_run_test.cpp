@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "design_limits.h"
 #include "run_support.h"
 
 namespace {
@@ -73,6 +78,64 @@ TEST(DesignFromRun, Refusals) {
   std::array<std::string, 14> noCurrent = kForwardFields;
   noCurrent[13] = "0";
   EXPECT_FALSE(RunDesign(kECore, 1, noCurrent).Read(kECore, 1).design);
+}
+
+// Figures no transformer has are refused with their name and value, before any of them is
+// turned into an integer: the fault cases kept as rows.
+TEST(DesignFromRun, ImpossibleFiguresAreRefused) {
+  struct Case {
+    std::size_t field;  // 0-based: Edit1 is 0
+    const char* text;
+    const char* named;  // in the refusal
+  };
+  const Case cases[] = {
+      {7, "9e18", "primary strands 9e+18"},
+      {8, "2e9", "secondary strands 2e+09"},  // past an int
+      {13, "1E15", "primary current A 1e+15"},
+      {6, "1e7", "primary turns 1e+07"},
+      {3, "1e6", "core cross-section m2 10"},
+  };
+  for (const Case& c : cases) {
+    std::array<std::string, 14> fields = kForwardFields;
+    fields[c.field] = c.text;
+    const DesignReading r = RunDesign(kECore, 1, fields).Read(kECore, 1);
+    EXPECT_FALSE(r.design) << c.text;
+    EXPECT_EQ(r.reason, Refusal::ImpossibleFigure) << c.text << ": " << r.refusal;
+    EXPECT_NE(r.fault.find(c.named), std::string::npos) << r.fault;
+  }
+}
+
+TEST(DesignLimits, Ambient) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, const char*> refused[] = {
+      {-300, "-300"}, {-273.16, "-273.16"}, {nan, "nan"},   {inf, "inf"},
+      {-inf, "-inf"}, {1e70, "1e+70"},      {1085, "1085"},
+  };
+  for (const auto& [celsius, shown] : refused) {
+    const auto refusal = AmbientRefusal(celsius);
+    ASSERT_TRUE(refusal) << shown;
+    EXPECT_NE(refusal->find(std::string("temperature °C ") + shown), std::string::npos) << *refusal;
+  }
+  for (const double celsius : {-273.15, -60.0, 25.0, 150.0, 1084.62}) {
+    EXPECT_FALSE(AmbientRefusal(celsius)) << celsius;
+  }
+}
+
+// A value in a message at the extremes: whole, short, and reading back as the number.
+TEST(DesignLimits, FigureTextAtTheExtremes) {
+  const double cases[] = {1e300,
+                          -1e300,
+                          1e-300,
+                          4.9e-324,
+                          std::numeric_limits<double>::max(),
+                          -std::numeric_limits<double>::max(),
+                          0};
+  for (const double value : cases) {
+    const std::string text = FigureText(value);
+    EXPECT_LE(text.size(), 13u) << text;
+    EXPECT_NEAR(std::strtod(text.c_str(), nullptr), value, std::abs(value) * 1e-5) << text;
+  }
 }
 
 }  // namespace

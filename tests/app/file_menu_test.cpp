@@ -3,6 +3,9 @@
 // command line, and the report copied, saved and printed.
 #include "files/file_menu.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
@@ -12,14 +15,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSettings>
 #include <QtTest>
 
-#include "window/font_substitutions.h"
-#include "form_test_support.h"
 #include "files/recent_projects.h"
 #include "files/report_export.h"
+#include "form_test_support.h"
+#include "preferences.h"
 #include "selection.h"
+#include "window/font_substitutions.h"
+#include "window/interface_language.h"
 #include "window/selection_codes.h"
 
 namespace {
@@ -86,6 +90,9 @@ class FileMenuTest : public QObject {
   void exitWritesOnlyTheWorkingDirectoryFile();
   void recentProjectsSurviveARestart();
   void recentProjectThatIsGoneLeavesTheList();
+  void recentNamesShowTheirHiddenCharacters();
+  void hostilePreferencesNeverHoldTheWindowUp_data();
+  void hostilePreferencesNeverHoldTheWindowUp();
   void commandLineProjectComesAfterTheWorkingDirectoryFile_data();
   void commandLineProjectComesAfterTheWorkingDirectoryFile();
   void copyTakesTheSelectedLinesOrAll();
@@ -93,6 +100,7 @@ class FileMenuTest : public QObject {
   void savedReportInEachFormat_data();
   void savedReportInEachFormat();
   void failedReportSaveLeavesNoFile();
+  void reportReplacesOnlyARegularFile();
   void documentHoldsTheInputsOfTheRun();
   void documentCaptionsAreTheWindows();
   void printLoadsItsModuleOnFirstUse();
@@ -104,9 +112,8 @@ class FileMenuTest : public QObject {
 
 void FileMenuTest::initTestCase() {
   RegisterFontSubstitutions();
-  // Preferences of a test organisation, in a folder of the test's own.
-  QCoreApplication::setOrganizationName(QStringLiteral("vusko2-test"));
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+  // Preferences in a folder of the test's own.
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
 }
 
 void FileMenuTest::init() {
@@ -118,6 +125,11 @@ void FileMenuTest::init() {
 
 void FileMenuTest::cleanup() {
   workDir_.reset();
+  SetPreferencesProblemHandler({});
+  ResetPreferencesProblems();
+  const QString folder = QFileInfo(PreferencesPath()).absolutePath();
+  ::chmod(QFile::encodeName(folder).constData(), 0700);
+  QDir(folder).removeRecursively();
 }
 
 void FileMenuTest::fileMenuFollowsTheWindowsMenus() {
@@ -184,6 +196,10 @@ void FileMenuTest::failedOpenChangesNothing_data() {
   QTest::newRow("fifteen lines") << "short.pelnora" << SettingsBytes(kRing, "2", "").chopped(2);
   QTest::newRow("core line not a number") << "bad.pelnora" << SettingsBytes(kRing, "three", "21");
   QTest::newRow("mode line not a number") << "bad.pelnora" << SettingsBytes(kRing, "2", "x");
+  // More than sixteen lines of fields can hold: refused before it is read.
+  QStringList huge = kRing;
+  huge[0] = QString(1024 * 1024, QLatin1Char('1'));
+  QTest::newRow("over a megabyte") << "huge.pelnora" << SettingsBytes(huge, "1", "1");
 }
 
 void FileMenuTest::failedOpenChangesNothing() {
@@ -281,6 +297,72 @@ void FileMenuTest::recentProjectThatIsGoneLeavesTheList() {
   for (QAction* entry : form.fileMenu()->recentMenu()->actions().mid(0, 2)) entry->trigger();
   QCOMPARE(boxes.texts().size(), 2);
   QCOMPARE(RecentProjects(), QStringList{kept});
+}
+
+// A folder on the list goes when chosen, and the message says what it is.
+void FileMenuTest::recentNamesShowTheirHiddenCharacters() {
+  const QDir dir(workDir_->path());
+  const QString reversed = dir.filePath(QStringLiteral("abc\u202Etxt.pelnora"));
+  const QString folder = dir.filePath(QStringLiteral("folder.pelnora"));
+  WriteFile(reversed, SettingsBytes(kRing, "1", "1"));
+  QVERIFY(dir.mkdir(QStringLiteral("folder.pelnora")));
+  NoteRecentProject(folder);
+  NoteRecentProject(reversed);
+  TForm1 form;
+  QCOMPARE(RecentMenuTexts(form),
+           (QStringList{"&1 abc‹U+202E›txt.pelnora", "&2 folder.pelnora", "Очистить список"}));
+  MessageBoxWatcher boxes;
+  form.fileMenu()->recentMenu()->actions().at(1)->trigger();
+  QCOMPARE(boxes.texts().size(), 1);
+  QVERIFY2(boxes.texts().front().contains("папка"), qPrintable(boxes.texts().front()));
+  QCOMPARE(RecentProjects(), QStringList{reversed});
+}
+
+// Whatever lies in place of the preferences, the window comes up at once, the recent list
+// holds at most eight, saving a project works, and one message says what is not remembered.
+void FileMenuTest::hostilePreferencesNeverHoldTheWindowUp_data() {
+  QTest::addColumn<QString>("hostile");
+  QTest::addColumn<bool>("told");
+  QTest::newRow("file is a pipe") << "pipe" << true;
+  QTest::newRow("lock is a folder") << "lock folder" << true;
+  QTest::newRow("folder is read-only") << "read-only" << true;
+  QTest::newRow("ten thousand entries") << "many" << false;
+}
+
+void FileMenuTest::hostilePreferencesNeverHoldTheWindowUp() {
+  QFETCH(QString, hostile);
+  QFETCH(bool, told);
+  const QString folder = QFileInfo(PreferencesPath()).absolutePath();
+  QVERIFY(QDir().mkpath(folder));
+  QStringList many;
+  for (int i = 0; i < 10000; ++i) many << QDir(workDir_->path()).filePath(QString::number(i));
+  QVERIFY(WritePreference(QStringLiteral("RecentProjects"), many));
+  const QByteArray file = QFile::encodeName(PreferencesPath());
+  if (hostile == "pipe") QVERIFY(QFile::remove(PreferencesPath()) && ::mkfifo(file, 0600) == 0);
+  if (hostile == "lock folder") QVERIFY(QDir().mkdir(PreferencesPath() + ".lock"));
+  if (hostile == "read-only") {
+    if (geteuid() == 0) QSKIP("the super-user writes into any folder");
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0500) == 0);
+  }
+  QStringList messages;
+  ResetPreferencesProblems();
+  SetPreferencesProblemHandler([&messages](const QString& message) { messages << message; });
+
+  // Not a measure of speed: a wait on a pipe or a lock would be for ever.
+  QElapsedTimer timer;
+  timer.start();
+  RememberedLanguage();
+  {
+    TForm1 form;
+    QVERIFY(RecentMenuTexts(form).size() <= kMaxRecentProjects + 1);
+    SetFields(form, kRing);
+    QVERIFY(form.fileMenu()->SaveProject(QStringLiteral("design.pelnora")));
+    RememberLanguage(Language::Russian);
+    QVERIFY(form.fileMenu()->SaveProject(QStringLiteral("design.pelnora")));
+  }
+  QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+  QCOMPARE(messages.size(), told ? 1 : 0);
+  QVERIFY(RecentProjects().size() <= kMaxRecentProjects);
 }
 
 void FileMenuTest::commandLineProjectComesAfterTheWorkingDirectoryFile_data() {
@@ -413,6 +495,27 @@ void FileMenuTest::failedReportSaveLeavesNoFile() {
   QCOMPARE(boxes.texts().size(), 1);
   QVERIFY(boxes.texts().front().contains("report.pdf"));
   QVERIFY(!QFile::exists("no-such-folder"));
+}
+
+// A pipe, a folder or a link to a device keeps its place: the report is not written there.
+void FileMenuTest::reportReplacesOnlyARegularFile() {
+  QVERIFY(::mkfifo("pipe.txt", 0600) == 0);
+  QVERIFY(QDir().mkdir("folder.txt"));
+  QVERIFY(QFile::link("/dev/null", "device.txt"));
+  TForm1 form;
+  SetFields(form, kRing);
+  Calculate(form);
+  for (const char* name : {"pipe.txt", "folder.txt", "device.txt"}) {
+    const QFileInfo before(name);
+    MessageBoxWatcher boxes;
+    QVERIFY(!form.fileMenu()->reportExport()->SaveReport(name, ReportExport::Format::Text));
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY2(boxes.texts().front().contains("не обычный файл"), qPrintable(boxes.texts().front()));
+    const QFileInfo after(name);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+  }
+  QVERIFY(!QFileInfo("pipe.txt").isFile());
 }
 
 void FileMenuTest::documentHoldsTheInputsOfTheRun() {

@@ -2,6 +2,7 @@
 // report in English at once, and back in the very Russian texts; the choice is remembered
 // in the user's configuration and never reaches the settings file.
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,11 +10,11 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "window/font_substitutions.h"
 #include "form_test_support.h"
+#include "settings_file.h"
+#include "window/font_substitutions.h"
 #include "window/interface_language.h"
 #include "window/selection_codes.h"
-#include "settings_file.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ class LanguageTest : public QObject {
 void LanguageTest::initTestCase() {
   RegisterFontSubstitutions();
   // The user's configuration in a folder of the test's own.
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "calc_view.h"
 #include "catalogue_resource.h"
@@ -49,6 +50,20 @@ TEST(CoreFields, FieldText) {
       {8.48230, "8,482"}, {12.80177, "12,802"}, {0.0004, "0"},           {199.9996, "200"},
   };
   for (const auto& [mm, text] : cases) EXPECT_EQ(FieldText(mm), text) << mm;
+}
+
+// Every double has its whole text, however long, and it reads back as the number.
+TEST(CoreFields, FieldTextAtTheExtremes) {
+  const double largest = std::numeric_limits<double>::max();
+  const std::pair<double, std::size_t> cases[] = {
+      {1e300, 301}, {-1e300, 302}, {largest, 309}, {1e-300, 1}, {4.9e-324, 1}, {-4.9e-324, 1},
+  };
+  for (const auto& [mm, length] : cases) {
+    const std::string text = FieldText(mm);
+    EXPECT_EQ(text.size(), length) << mm;
+    EXPECT_EQ(text.find_first_not_of("-0123456789,"), std::string::npos) << mm;
+    EXPECT_DOUBLE_EQ(static_cast<double>(ParseNumber(text)), RoundToFieldStep(mm)) << mm;
+  }
 }
 
 // The calculation as the window runs it, with a core's fields and fixed electrical values.

@@ -14,10 +14,17 @@ TEST(RingName, Understood) {
     std::array<double, 3> sizes;
   };
   const Case cases[] = {
-      {"К28×16×9", "К28×16×9", {28, 16, 9}},       {"K28x16x9", "К28×16×9", {28, 16, 9}},
-      {"к 28 х 16 х 9", "К28×16×9", {28, 16, 9}},  {"k28X16X9", "К28×16×9", {28, 16, 9}},
-      {"К28*16*9", "К28×16×9", {28, 16, 9}},       {"К31×18,5×7", "К31×18,5×7", {31, 18.5, 7}},
-      {"K31x18.5x7", "К31×18,5×7", {31, 18.5, 7}}, {" К 10 × 6 × 4,5 ", "К10×6×4,5", {10, 6, 4.5}},
+      {"К28×16×9", "К28×16×9", {28, 16, 9}},
+      {"K28x16x9", "К28×16×9", {28, 16, 9}},
+      {"к 28 х 16 х 9", "К28×16×9", {28, 16, 9}},
+      {"k28X16X9", "К28×16×9", {28, 16, 9}},
+      {"К28*16*9", "К28×16×9", {28, 16, 9}},
+      {"К31×18,5×7", "К31×18,5×7", {31, 18.5, 7}},
+      {"K31x18.5x7", "К31×18,5×7", {31, 18.5, 7}},
+      {" К 10 × 6 × 4,5 ", "К10×6×4,5", {10, 6, 4.5}},
+      // the sizes the fields will hold, rounded to 0.001 mm
+      {"К28,0004×16×9,0006", "К28×16×9,001", {28, 16, 9.001}},
+      {"К1000×999,999×0,001", "К1000×999,999×0,001", {1000, 999.999, 0.001}},
   };
   for (const Case& c : cases) {
     const RingNameResult result = ParseRingName(c.typed);
@@ -34,6 +41,7 @@ TEST(RingName, Refused) {
   constexpr const char* kForm = "обозначение кольца";
   constexpr const char* kPositive = "больше нуля";
   constexpr const char* kInner = "внутренний диаметр должен быть меньше наружного";
+  constexpr const char* kTooLarge = "таких колец не бывает";
   const std::string beyondDouble = "К" + std::string(400, '9') + "×1×1";
   const std::pair<std::string, const char*> cases[] = {
       {"К16×28×9", kInner},
@@ -49,6 +57,15 @@ TEST(RingName, Refused) {
       {"", kForm},
       {"К28×16×1e999", kForm},
       {beyondDouble, kForm},
+      // judged on the sizes the fields will hold, rounded to 0.001 mm
+      {"К28×16×0,0001", kPositive},
+      {"К28×16×0,00049", kPositive},
+      {"К28×27,9999×9", kInner},
+      {"К28×27,9995×9", kInner},
+      // past any ring that is made, whose field texts would run to many digits
+      {"К1" + std::string(70, '0') + "×1×1", kTooLarge},
+      {"К1000,001×16×9", kTooLarge},
+      {"К28×16×1" + std::string(300, '0'), kTooLarge},
   };
   for (const auto& [typed, message] : cases) {
     const RingNameResult result = ParseRingName(typed);

@@ -10,11 +10,15 @@
 #include "files/recent_projects.h"
 #include "files/report_export.h"
 #include "settings_file.h"
+#include "widgets/message_text.h"
 #include "window/tform1.h"
 
 namespace {
 
 const QString kProjectSuffix = QStringLiteral("pelnora");
+// Sixteen lines of what a person types into the fields come nowhere near a megabyte; a
+// larger file is no project, and reading it whole would hold the window up.
+constexpr qint64 kLargestProject = 1024 * 1024;
 
 QString ProjectFilter() {
   return FileMenu::tr("Проекты (*.pelnora);;Все файлы (*)");
@@ -61,9 +65,11 @@ FileMenu::FileMenu(TForm1& form) : QObject(&form), form_(form) {
 bool FileMenu::OpenProject(const QString& path) {
   // Loaded apart from the window, which takes the values only when all of them loaded.
   SettingsValues values;
-  const LoadResult loaded = LoadSettings(path, values);
+  const LoadResult loaded = LoadSettings(path, values, kLargestProject);
   if (!loaded.fileFound || loaded.error) {
-    const QString reason = loaded.error ? *loaded.error : tr("Нет такого файла.");
+    const QString reason = loaded.error              ? *loaded.error
+                           : QFileInfo(path).isDir() ? tr("Это папка, а не файл проекта.")
+                                                     : tr("Нет такого файла.");
     form_.ShowFailure(
         tr("Не удалось открыть проект «%1».\n%2").arg(QDir::toNativeSeparators(path), reason));
     return false;
@@ -105,9 +111,9 @@ void FileMenu::SaveFromDialog() {
 }
 
 void FileMenu::OpenRecent(const QString& path) {
-  // A project that is gone leaves the list; one that fails to load stays, as the cause may
-  // pass (a drive not mounted, a file locked).
-  if (!QFileInfo::exists(path)) ForgetRecentProject(path);
+  // A project that is gone, or is a folder now, leaves the list; one that fails to load
+  // stays, as the cause may pass (a drive not mounted, a file locked).
+  if (!QFileInfo(path).isFile()) ForgetRecentProject(path);
   OpenProject(path);
 }
 
@@ -117,12 +123,13 @@ void FileMenu::FillRecentMenu() {
   int number = 0;
   for (const QString& path : paths) {
     ++number;
+    const QString shownPath = VisibleName(QDir::toNativeSeparators(path));
     QAction* action = recentMenu_->addAction(
         QStringLiteral("&%1 %2").arg(number).arg(
-            QFileInfo(path).fileName().replace(QLatin1Char('&'), QLatin1String("&&"))),
+            VisibleName(QFileInfo(path).fileName()).replace(QLatin1Char('&'), QLatin1String("&&"))),
         this, [this, path] { OpenRecent(path); });
-    action->setToolTip(QDir::toNativeSeparators(path));
-    action->setStatusTip(QDir::toNativeSeparators(path));
+    action->setToolTip(shownPath);
+    action->setStatusTip(shownPath);
     action->setData(path);
   }
   if (paths.isEmpty()) {

@@ -1,20 +1,19 @@
 #include "files/recent_projects.h"
 
 #include <QFileInfo>
-#include <QSettings>
+
+#include "preferences.h"
 
 namespace {
 
 const QString kKey = QStringLiteral("RecentProjects");
 
-void Store(const QStringList& paths) {
-  QSettings().setValue(kKey, paths);
-}
-
 }  // namespace
 
 QStringList RecentProjects() {
-  return QSettings().value(kKey).toStringList();
+  // However many the preferences hold (another program may have written them), the list
+  // is the newest kMaxRecentProjects.
+  return ReadPreference(kKey).toStringList().mid(0, kMaxRecentProjects);
 }
 
 void NoteRecentProject(const QString& path) {
@@ -22,15 +21,15 @@ void NoteRecentProject(const QString& path) {
   QStringList paths = RecentProjects();
   paths.removeAll(absolute);
   paths.prepend(absolute);
-  Store(paths.mid(0, kMaxRecentProjects));
+  WritePreference(kKey, paths.mid(0, kMaxRecentProjects));
 }
 
 void ForgetRecentProject(const QString& path) {
   QStringList paths = RecentProjects();
   paths.removeAll(QFileInfo(path).absoluteFilePath());
-  Store(paths);
+  WritePreference(kKey, paths);
 }
 
 void ClearRecentProjects() {
-  QSettings().remove(kKey);
+  RemovePreference(kKey);
 }

@@ -4,9 +4,11 @@
 #include <QStringList>
 
 // The projects opened or saved last, newest first, kept in the user's preferences
-// (QSettings of the application's organisation), so that they survive a restart.
+// (preferences.h), so that they survive a restart.
 inline constexpr int kMaxRecentProjects = 8;
 
+// The newest kMaxRecentProjects entries, however many the preferences hold. An entry that is
+// gone or is a folder leaves the list when it is chosen (FileMenu::OpenRecent).
 QStringList RecentProjects();
 // Puts the file first; an entry for the same file further down goes, the oldest beyond
 // kMaxRecentProjects too.

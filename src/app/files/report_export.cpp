@@ -11,10 +11,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <array>
 
 #include "files/print_module.h"
+#include "replace_file.h"
 #include "window/report_line_delegate.h"
 #include "window/tform1.h"
 
@@ -140,9 +140,8 @@ ReportDocument ReportExport::Document() const {
 }
 
 bool ReportExport::SaveReport(const QString& path, Format format) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly)) {
-    const ReportDocument document = Document();
+  const ReportDocument document = Document();
+  const auto failure = ReplaceFile(path, [&](QIODevice& file) {
     switch (format) {
       case Format::Text:
         file.write(ReportPlainText(document.lines).toUtf8());
@@ -154,10 +153,10 @@ bool ReportExport::SaveReport(const QString& path, Format format) {
         WriteReportPdf(file, {document});
         break;
     }
-    if (file.commit()) return true;
-  }
-  form_.ShowFailure(tr("Не удалось сохранить отчет «%1».\n%2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+  });
+  if (!failure) return true;
+  form_.ShowFailure(
+      tr("Не удалось сохранить отчет «%1».\n%2").arg(QDir::toNativeSeparators(path), *failure));
   return false;
 }
 

@@ -44,7 +44,11 @@ QScatterSeries* Marker(const char* name, const QString& title, QScatterSeries::M
 
 void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale) {
   chart.removeAllSeries();
-  for (QAbstractAxis* axis : chart.axes()) chart.removeAxis(axis);
+  // removeAxis hands the axis back to the caller: the replaced one is freed here.
+  for (QAbstractAxis* axis : chart.axes()) {
+    chart.removeAxis(axis);
+    delete axis;
+  }
   chart.setLocale(locale);
   chart.setLocalizeNumbers(true);
 

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
@@ -20,12 +19,11 @@
 #include "catalogue_resource.h"
 #include "loss_chart.h"
 #include "loss_figures.h"
+#include "preferences.h"
 
 namespace {
 
-// QSettings: where the window keeps its choices.
-constexpr char kOrganisation[] = "vusko2";
-constexpr char kApplication[] = "vusko2";
+// The user's preferences (preferences.h): where the window keeps its choices.
 constexpr char kMaterialKey[] = "LossWindow/material";
 constexpr char kCoreKey[] = "LossWindow/core";
 constexpr char kAmbientKey[] = "LossWindow/ambientC";
@@ -51,6 +49,8 @@ QString RefusalText(const DesignReading& reading) {
        QT_TRANSLATE_NOOP(
            "LossWindow",
            "нулевые или отрицательные длительность, индукция, сечение, длина, витки или ток")},
+      {Refusal::ImpossibleFigure,
+       QT_TRANSLATE_NOOP("LossWindow", "значение, какого у трансформатора не бывает")},
   };
   const auto text = kTexts.find(reading.reason);
   QString out =
@@ -58,14 +58,10 @@ QString RefusalText(const DesignReading& reading) {
       QCoreApplication::translate(
           "LossWindow",
           text != kTexts.end() ? text->second : QT_TRANSLATE_NOOP("LossWindow", "нет расчёта"));
-  if (reading.reason == Refusal::Fault) {
+  if (reading.reason == Refusal::Fault || reading.reason == Refusal::ImpossibleFigure) {
     out += QStringLiteral(" (") + QString::fromStdString(reading.fault) + ')';
   }
   return out + '.';
-}
-
-QSettings Store() {
-  return QSettings(QLatin1String(kOrganisation), QLatin1String(kApplication));
 }
 
 }  // namespace
@@ -92,7 +88,11 @@ void LossWindow::CreateControls() {
   ambient_->setRange(kLowestAmbientC, kHighestAmbientC);
   ambient_->setDecimals(1);
   ambient_->setSuffix(QStringLiteral(" °C"));
-  ambient_->setValue(Store().value(QLatin1String(kAmbientKey), kDefaultAmbientC).toDouble());
+  // A remembered value the box cannot hold (NaN, text) gives the default.
+  bool remembered = false;
+  const double ambient = ReadPreference(QLatin1String(kAmbientKey)).toDouble(&remembered);
+  const bool usable = remembered && ambient >= kLowestAmbientC && ambient <= kHighestAmbientC;
+  ambient_->setValue(usable ? ambient : kDefaultAmbientC);
 
   auto* choices = new QFormLayout;
   choices->addRow(QCoreApplication::translate("LossWindow", "&Материал:"), material_);
@@ -135,7 +135,7 @@ void LossWindow::CreateControls() {
   // A choice the user makes is remembered at once and the figures follow it.
   const auto changed = [this](const char* key, auto value) {
     return [this, key, value] {
-      Store().setValue(QLatin1String(key), value());
+      WritePreference(QLatin1String(key), value());
       Recompute();
     };
   };
@@ -154,7 +154,7 @@ void LossWindow::FillMaterials() {
                        QString::fromStdString(m.name));
   }
   const QString remembered =
-      Store().value(QLatin1String(kMaterialKey), QLatin1String(kDefaultMaterial)).toString();
+      ReadPreference(QLatin1String(kMaterialKey), QLatin1String(kDefaultMaterial)).toString();
   material_->setCurrentIndex(std::max(0, material_->findData(remembered)));
 }
 
@@ -167,7 +167,7 @@ void LossWindow::FillCores(std::uint8_t coreKind) {
     if (CoreInputOf(*c))
       core_->addItem(QString::fromStdString(c->name), QString::fromStdString(c->name));
   }
-  const QString remembered = Store().value(QLatin1String(kCoreKey)).toString();
+  const QString remembered = ReadPreference(QLatin1String(kCoreKey)).toString();
   core_->setCurrentIndex(std::max(0, core_->findData(remembered)));
 }
 
@@ -210,7 +210,11 @@ void LossWindow::ShowRefusal(const QString& text) {
   status_->setStyleSheet(QString());
   table_->setRowCount(0);
   chart_->removeAllSeries();
-  for (QAbstractAxis* axis : chart_->axes()) chart_->removeAxis(axis);
+  // removeAxis hands the axis back: it is freed here.
+  for (QAbstractAxis* axis : chart_->axes()) {
+    chart_->removeAxis(axis);
+    delete axis;
+  }
 }
 
 void LossWindow::ShowResult(const AnalysisResult& r, const TurnsSweep& sweep) {

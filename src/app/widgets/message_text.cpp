@@ -61,3 +61,9 @@ QString MessageBoxText(const QString& message) {
   if (shown.isRightToLeft()) shown.prepend(QChar(kLeftToRightMark));
   return shown;
 }
+
+QString VisibleName(const QString& name) {
+  QString shown = Visible(name);
+  if (shown.isRightToLeft()) shown.prepend(QChar(kLeftToRightMark));
+  return shown;
+}

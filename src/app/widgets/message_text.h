@@ -16,3 +16,7 @@
 QString MessageBoxText(const QString& message);
 
 inline constexpr qsizetype kMessageBoxLongest = 1000;
+
+// A file name as a menu or a list shows it: the characters MessageBoxText makes visible
+// show as their code points, and the whole is laid out left to right; nothing is cut.
+QString VisibleName(const QString& name);

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
+#include "preferences.h"
 #include "translations.h"
 
 namespace {
@@ -16,11 +16,6 @@ struct LanguageCode {
   const char* code;  // as kept in the user's configuration
 };
 constexpr LanguageCode kCodes[] = {{Language::Russian, "ru"}, {Language::English, "en"}};
-
-QSettings UserSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vusko2"),
-                   QStringLiteral("vusko2"));
-}
 
 Language installed = Language::Russian;
 // Created when first needed: a Russian start never loads the English texts.
@@ -48,7 +43,7 @@ Language SystemLanguage(const QLocale& locale) {
 }
 
 Language RememberedLanguage() {
-  const QString code = UserSettings().value(kLanguageKey).toString();
+  const QString code = ReadPreference(kLanguageKey).toString();
   for (const LanguageCode& known : kCodes) {
     if (code == QLatin1String(known.code)) return known.language;
   }
@@ -57,7 +52,7 @@ Language RememberedLanguage() {
 
 void RememberLanguage(Language language) {
   for (const LanguageCode& known : kCodes) {
-    if (known.language == language) UserSettings().setValue(kLanguageKey, known.code);
+    if (known.language == language) WritePreference(kLanguageKey, QLatin1String(known.code));
   }
 }
 
