@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
   // there, and the program goes on without remembering.
   TForm1* shownWindow = nullptr;
   SetPreferencesProblemHandler([&shownWindow](const QString& message) {
-    QTimer::singleShot(0, &app, [&shownWindow, message] {
+    QTimer::singleShot(0, qApp, [&shownWindow, message] {
       if (shownWindow) shownWindow->ShowFailure(message);
     });
   });

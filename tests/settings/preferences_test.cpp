@@ -89,7 +89,7 @@ TEST_F(Preferences, HostileFilesAreNeverWaitedFor) {
     EXPECT_FALSE(WritePreference(kKey, QStringList{"y"}));
     EXPECT_FALSE(RemovePreference(kKey));
     ASSERT_EQ(told_.size(), 1);
-    EXPECT_TRUE(told_.front().contains(QString::fromUtf8(c.told))) << told_.front();
+    EXPECT_TRUE(told_.front().contains(QString::fromUtf8(c.told))) << told_.front().toStdString();
     ::chmod(QFile::encodeName(Folder()).constData(), 0700);
   }
 }

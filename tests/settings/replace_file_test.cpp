@@ -72,14 +72,14 @@ TEST(ReplaceFile, OnlyRegularFilesAreReplaced) {
     const auto failure = ReplaceFile(path, [](QIODevice& file) { file.write(kNew); });
     if (c.refusal) {
       ASSERT_TRUE(failure);
-      EXPECT_TRUE(failure->contains(QString::fromUtf8(c.refusal))) << *failure;
+      EXPECT_TRUE(failure->contains(QString::fromUtf8(c.refusal))) << failure->toStdString();
       // Left as it was: the same kind of thing under the name.
       const QFileInfo after(path);
       EXPECT_EQ(after.isSymLink(), before.isSymLink());
       EXPECT_EQ(after.isDir(), before.isDir());
       EXPECT_FALSE(after.isSymLink() ? false : after.isFile());
     } else {
-      ASSERT_FALSE(failure) << *failure;
+      ASSERT_FALSE(failure) << failure->toStdString();
       EXPECT_EQ(Content(folder.filePath(c.written)), kNew);
       EXPECT_EQ(QFileInfo(path).isSymLink(), before.isSymLink());  // a link stays a link
     }
