@@ -20,11 +20,10 @@ std::string FigureText(double value) {
 }
 
 std::optional<std::string> AmbientRefusal(double ambientC) {
-  if (auto beyond =
-          BeyondLimit("ambient temperature °C", ambientC, kAbsoluteZeroC, kCopperFreezingC)) {
-    return "no transformer stands in an " + *beyond;
-  }
-  return std::nullopt;
+  if (ambientC >= kAbsoluteZeroC && ambientC <= kCopperFreezingC) return std::nullopt;
+  return "the ambient temperature " + FigureText(ambientC) +
+         " °C is none a transformer can stand in (" + FigureText(kAbsoluteZeroC) + " to " +
+         FigureText(kCopperFreezingC) + " °C)";
 }
 
 std::optional<std::string> BeyondLimit(const char* figure, double value, double least,

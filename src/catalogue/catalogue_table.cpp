@@ -50,6 +50,17 @@ class Table {
     return value;
   }
 
+  // A whole number that an int holds, read as one: no float is turned into an int.
+  std::optional<int> OptionalWhole(std::string_view column) const {
+    const std::string_view cell = Cell(column);
+    if (cell.empty()) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc() || end != cell.data() + cell.size())
+      Fail(column, "not a whole number");
+    return value;
+  }
+
   double Number(std::string_view column) const {
     const auto value = OptionalNumber(column);
     if (!value) Fail(column, "empty");
@@ -195,7 +206,7 @@ Wire ReadWire(const Table& table) {
   wire.heavyBuildMm = table.OptionalNumber("od_heavy_mm");
   wire.sectionMm2 = table.Number("section_mm2");
   wire.resistance20OhmPerM = table.Number("r20_ohm_m");
-  if (const auto awg = table.OptionalNumber("awg")) wire.awg = static_cast<int>(*awg);
+  wire.awg = table.OptionalWhole("awg");
   wire.source = table.Text("source");
   wire.notes = table.Text("notes");
   return wire;

@@ -115,7 +115,8 @@ TEST(DesignLimits, Ambient) {
   for (const auto& [celsius, shown] : refused) {
     const auto refusal = AmbientRefusal(celsius);
     ASSERT_TRUE(refusal) << shown;
-    EXPECT_NE(refusal->find(std::string("temperature °C ") + shown), std::string::npos) << *refusal;
+    EXPECT_NE(refusal->find(std::string("temperature ") + shown + " °C"), std::string::npos)
+        << *refusal;
   }
   for (const double celsius : {-273.15, -60.0, 25.0, 150.0, 1084.62}) {
     EXPECT_FALSE(AmbientRefusal(celsius)) << celsius;
