@@ -1,7 +1,7 @@
 #pragma once
 
 // The last core, material and wire chosen from the catalogue, kept between runs in the
-// user's configuration (QSettings), never in the settings file of the working directory.
+// user's preferences (preferences.h), never in the settings file of the working directory.
 
 #include <QString>
 

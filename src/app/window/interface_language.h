@@ -5,8 +5,8 @@
 class QLocale;
 
 // The language of the window and of the reports it writes. Russian is the program's own:
-// its texts are the sources, and no translation is loaded for it. The choice is the user's
-// preference, kept in the user's configuration (QSettings, "interface/language"), never
+// its texts are the sources, and no translation is loaded for it. The choice is kept in
+// the user's preferences (preferences.h, "interface/language"), never
 // in the settings file of the working directory; until the user chooses, the system's
 // language decides.
 
