@@ -334,9 +334,10 @@ void FileMenuTest::hostilePreferencesNeverHoldTheWindowUp() {
   QFETCH(bool, told);
   const QString folder = QFileInfo(PreferencesPath()).absolutePath();
   QVERIFY(QDir().mkpath(folder));
-  QStringList many;
-  for (int i = 0; i < 10000; ++i) many << QDir(workDir_->path()).filePath(QString::number(i));
-  QVERIFY(WritePreference(QStringLiteral("RecentProjects"), many));
+  // Ten thousand entries, as another program may leave them.
+  QByteArray ini = "[General]\nRecentProjects=";
+  for (int i = 0; i < 10000; ++i) ini += (i > 0 ? ", /p" : "/p") + QByteArray::number(i);
+  WriteFile(PreferencesPath(), ini + "\n");
   const QByteArray file = QFile::encodeName(PreferencesPath());
   if (hostile == "pipe") QVERIFY(QFile::remove(PreferencesPath()) && ::mkfifo(file, 0600) == 0);
   if (hostile == "lock folder") QVERIFY(QDir().mkdir(PreferencesPath() + ".lock"));

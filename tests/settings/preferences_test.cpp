@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -94,16 +93,18 @@ TEST_F(Preferences, HostileFilesAreNeverWaitedFor) {
   }
 }
 
-// Ten thousand entries written by another program read in one go.
+// Ten thousand entries, as another program may leave them, read in one go.
 TEST_F(Preferences, LongListsAreRead) {
-  QStringList many;
-  for (int i = 0; i < 10000; ++i) many << QStringLiteral("/projects/p%1.pelnora").arg(i);
-  {
-    QDir().mkpath(Folder());
-    QSettings other(PreferencesPath(), QSettings::IniFormat);
-    other.setValue(kKey, many);
-  }
-  EXPECT_EQ(ReadPreference(kKey).toStringList().size(), many.size());
+  QByteArray ini = "[General]\nRecentProjects=";
+  for (int i = 0; i < 10000; ++i)
+    ini += (i > 0 ? ", /projects/p" : "/projects/p") + QByteArray::number(i);
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  QFile file(PreferencesPath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ini + "\n") == ini.size() + 1);
+  file.close();
+  const QStringList read = ReadPreference(kKey).toStringList();
+  ASSERT_EQ(read.size(), 10000);
+  EXPECT_EQ(read.back(), QStringLiteral("/projects/p9999"));
 }
 
 }  // namespace
