@@ -26,7 +26,6 @@ constexpr double kStrandCopperAllowance = 1.25;
 // The temperature loop: converged when the core temperature moves less than this, and
 // given up as a thermal runaway above the other figure or after that many rounds.
 constexpr double kConvergedK = 0.01;
-constexpr double kRunawayC = 400;
 constexpr int kMaxRounds = 100;
 
 struct Resistance {
@@ -93,10 +92,12 @@ WindingFigures Winding(const WindingInput& w, double rmsA, const std::vector<Wir
 }
 
 // Everything that depends on the temperature of core and winding, taken as one.
-void EvaluateAt(const DesignInput& d, const LossMaterial& material, const WindingCurrents& currents,
+void EvaluateAt(const DesignInput& d, const Material& material, const WindingCurrents& currents,
                 const std::vector<WireSize>& wires, double temperatureC, AnalysisResult& r) {
-  r.lossModel = ChooseLossModel(material, r.frequencyHz, temperatureC);
-  r.pvWm3 = IgseLossDensity(r.lossModel.ki, r.lossModel.alpha, r.lossModel.beta, r.flux);
+  r.lossModel = ChooseLossModel(material, r.frequencyHz, r.flux.swingT / 2, temperatureC);
+  r.pvWm3 = r.lossModel.Known()
+                ? IgseLossDensity(r.lossModel.ki, r.lossModel.alpha, r.lossModel.beta, r.flux)
+                : 0;
   r.coreLossW = r.pvWm3 * r.veM3;
   r.skinDepthM = SkinDepth(r.frequencyHz, temperatureC);
   r.primary = Winding(d.primary, currents.primaryRmsA, wires, d.windingBreadthM, r.skinDepthM,
@@ -107,18 +108,48 @@ void EvaluateAt(const DesignInput& d, const LossMaterial& material, const Windin
   r.totalLossW = r.coreLossW + r.copperLossW;
 }
 
-Verdict Judge(const AnalysisResult& r) {
-  if (r.saturationT && r.flux.peakT >= *r.saturationT) return Verdict::Saturates;
-  if (r.thermalRunaway || r.coreTemperatureC > kHotCoreC) return Verdict::Hot;
+bool Fits(const WindingInput& w) {
+  return w.maxDiameterM > 0;
+}
+
+Verdict Judge(const DesignInput& d, const AnalysisResult& r) {
+  if (!Fits(d.primary) || !Fits(d.secondary)) return Verdict::DoesNotFit;
+  if (!r.lossModel.Known()) return Verdict::Unknown;
+  if (r.thermalRunaway || r.coreTemperatureC >= r.temperatureLimitC) return Verdict::Overheats;
+  if (r.fluxMarginT && *r.fluxMarginT <= 0) return Verdict::Saturates;
   return Verdict::Ok;
+}
+
+// The core temperature the losses settle at from `ambientC`, found by iteration: core and
+// copper losses depend on the temperature they cause. `r` is left evaluated at the returned
+// temperature; a temperature past the limit is a thermal runaway, evaluated at the limit.
+double SettleTemperature(const DesignInput& d, const Material& material,
+                         const WindingCurrents& currents, const std::vector<WireSize>& wires,
+                         double ambientC, AnalysisResult& r) {
+  double temperature = ambientC;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    EvaluateAt(d, material, currents, wires, temperature, r);
+    const double next = ambientC + r.thermalResistanceKW * r.totalLossW;
+    if (std::abs(next - temperature) < kConvergedK) return temperature;
+    if (next >= r.temperatureLimitC) break;
+    temperature = next;
+  }
+  r.thermalRunaway = true;
+  temperature = std::max(r.temperatureLimitC, ambientC);
+  EvaluateAt(d, material, currents, wires, temperature, r);
+  return temperature;
 }
 
 }  // namespace
 
 const char* VerdictKey(Verdict verdict) {
   switch (verdict) {
-    case Verdict::Hot:
-      return "hot";
+    case Verdict::DoesNotFit:
+      return "does_not_fit";
+    case Verdict::Unknown:
+      return "unknown";
+    case Verdict::Overheats:
+      return "overheats";
     case Verdict::Saturates:
       return "saturates";
     case Verdict::Ok:
@@ -127,11 +158,12 @@ const char* VerdictKey(Verdict verdict) {
   return "ok";
 }
 
-AnalysisResult Analyse(const DesignInput& d, const LossMaterial& material,
+AnalysisResult Analyse(const DesignInput& d, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
-                       double ambientC) {
+                       double ambientC, std::optional<double> coreTemperatureC) {
   AnalysisResult r;
   r.material = material.name;
+  r.lossData = LossDataSource(material);
   const double area = core ? core->aeM2 : d.coreAreaM2;
   r.core = core ? core->name : std::string();
   r.veM3 = core ? core->veM3 : d.coreAreaM2 * d.pathLengthM;
@@ -144,17 +176,15 @@ AnalysisResult Analyse(const DesignInput& d, const LossMaterial& material,
       CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns, duty,
                    d.primary.tapped, d.secondary.tapped});
   r.thermalResistanceKW = ThermalResistance(r.veM3);
+  r.temperatureLimitC = std::min(material.curieC.value_or(kRunawayC), kRunawayC);
 
-  // Core and copper losses depend on the temperature they cause: iterate to the fixed point.
-  double temperature = ambientC;
-  for (int round = 0; round < kMaxRounds; ++round) {
+  double temperature = 0;
+  if (coreTemperatureC) {
+    temperature = *coreTemperatureC;
+    r.fixedTemperature = true;
     EvaluateAt(d, material, currents, wires, temperature, r);
-    const double next = ambientC + r.thermalResistanceKW * r.totalLossW;
-    const bool settled = std::abs(next - temperature) < kConvergedK;
-    temperature = next;
-    if (settled) break;
-    if (temperature > kRunawayC || round + 1 == kMaxRounds) r.thermalRunaway = true;
-    if (r.thermalRunaway) break;
+  } else {
+    temperature = SettleTemperature(d, material, currents, wires, ambientC, r);
   }
   // Strands are a suggestion beside the figures: sought once, at the temperature reached.
   const auto suggest = [&](const WindingInput& w, WindingFigures& f) {
@@ -164,8 +194,9 @@ AnalysisResult Analyse(const DesignInput& d, const LossMaterial& material,
   suggest(d.primary, r.primary);
   suggest(d.secondary, r.secondary);
   r.coreTemperatureC = temperature;
-  r.temperatureRiseK = temperature - ambientC;
+  r.temperatureRiseK = r.thermalResistanceKW * r.totalLossW;
   r.saturationT = SaturationAt(material, temperature);
-  r.verdict = Judge(r);
+  if (r.saturationT) r.fluxMarginT = kSaturationShare * *r.saturationT - r.flux.peakT;
+  r.verdict = Judge(d, r);
   return r;
 }

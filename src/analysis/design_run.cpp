@@ -58,7 +58,7 @@ TurnsSweep SweepTurns(const CalcState& state, const DesignFields& design, int en
     SweepPoint p{turns, std::nullopt};
     if (reading.design) {
       p.result = Analyse(*reading.design, settings.material, settings.core, settings.wires,
-                         settings.ambientC);
+                         settings.ambientC, settings.coreTemperatureC);
       const auto& best = sweep.minimum;
       if (!best || p.result->totalLossW < sweep.points[*best].result->totalLossW) {
         sweep.minimum = sweep.points.size();

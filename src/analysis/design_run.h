@@ -40,10 +40,11 @@ struct TurnsSweep {
 
 // The analysis settings a sweep point shares with the entered design.
 struct AnalysisSettings {
-  LossMaterial material;
+  Material material;
   std::optional<CoreInput> core;
   std::vector<WireSize> wires;
   double ambientC = 25;
+  std::optional<double> coreTemperatureC;  // the core temperature the user fixes, if any
 };
 
 inline constexpr int kSweepPoints = 100;

@@ -34,7 +34,9 @@ AnalysisSettings N87() {
   s.material.name = "N87";
   s.material.bsat25T = 0.4952;
   s.material.bsat100T = 0.3898;
-  s.material.igse = IgseFit{0.79822, 1.3453, 2.5752, 25000, 500000};
+  s.material.igse = IgseCoefficients{0.79822, 1.3453, 2.5752};
+  s.material.fMinHz = 25000;
+  s.material.fMaxHz = 500000;
   s.wires = {{"0.2", 0.2e-3, 0.226e-3, 0.239e-3},
              {"0.5", 0.5e-3, 0.544e-3, 0.566e-3},
              {"1.0", 1.0e-3, 1.062e-3, 1.094e-3}};

@@ -43,6 +43,7 @@ class LossWindow : public QWidget, public LossWindowPlugin {
   QComboBox* material_ = nullptr;
   QComboBox* core_ = nullptr;
   QDoubleSpinBox* ambient_ = nullptr;
+  QDoubleSpinBox* coreTemperature_ = nullptr;  // its least value: the thermal estimate
   QLabel* status_ = nullptr;
   QTableWidget* table_ = nullptr;
   QChartView* chartView_ = nullptr;
