@@ -28,6 +28,13 @@ constexpr double kStrandCopperAllowance = 1.25;
 constexpr double kConvergedK = 0.01;
 constexpr int kMaxRounds = 100;
 
+// What a winding's current is made of, for its copper loss: the harmonics of the switching
+// frequency, found once per design.
+using Spectrum = HarmonicSeries;
+
+// The harmonics summed one by one; the rest of the series is taken in closed form.
+constexpr int kHarmonics = 128;
+
 struct Resistance {
   int layers = 0;
   double rdc = 0;
@@ -38,13 +45,14 @@ struct Resistance {
 // across the winding length; both halves of a centre-tapped winding share the layers. The
 // conductors of a layer lie side by side (pitch = overall diameter), as in a full layer: for
 // a layer that is only partly filled this overstates the eddy loss rather than missing it.
-Resistance Resist(const WindingInput& w, const WireSize& wire, int strands, double breadthM,
-                  double skinDepthM, double temperatureC) {
+Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize& wire, int strands,
+                  double breadthM, double skinDepthM, double temperatureC) {
   const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
   const double od = OuterDiameter(wire);
   const int layers = std::max(1, static_cast<int>(std::ceil(conductors * od / breadthM)));
   const double rdc = DcResistance(w.wireLengthM, wire.nominalM, strands, temperatureC);
-  const double fr = DowellFactor(RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
+  const double fr =
+      HarmonicAcFactor(current, RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
   return {layers, rdc, rdc * fr};
 }
 
@@ -52,8 +60,8 @@ Resistance Resist(const WindingInput& w, const WireSize& wire, int strands, doub
 // wire, which carry the same current; suggested when the chosen wire is over about two skin depths
 // thick and loses noticeably to eddy currents, and only a bunch with a smaller AC factor (less AC
 // loss for its copper) and a smaller AC resistance is offered, the least of those tried.
-std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const WireSize& chosen,
-                                               const WindingFigures& f,
+std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Spectrum& current,
+                                               const WireSize& chosen, const WindingFigures& f,
                                                const std::vector<WireSize>& wires, double breadthM,
                                                double skinDepthM, double temperatureC) {
   const double chosenFactor = f.racOhm / f.rdcOhm;
@@ -69,30 +77,37 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Wire
     const int strands =
         static_cast<int>(std::ceil(copper / (thin.nominalM * thin.nominalM) - 1e-9));
     if (strands * thin.nominalM * thin.nominalM > kStrandCopperAllowance * copper) continue;
-    const Resistance r = Resist(w, thin, strands, breadthM, skinDepthM, temperatureC);
+    const Resistance r = Resist(w, current, thin, strands, breadthM, skinDepthM, temperatureC);
     const bool better = r.rac < f.racOhm && r.rac / r.rdc < chosenFactor;
     if (better && (!best || r.rac < best->racOhm)) best = StrandSuggestion{thin, strands, r.rac};
   }
   return best;
 }
 
-WindingFigures Winding(const WindingInput& w, double rmsA, const std::vector<WireSize>& wires,
-                       double breadthM, double skinDepthM, double temperatureC) {
+WindingFigures Winding(const WindingInput& w, const Spectrum& current,
+                       const std::vector<WireSize>& wires, double breadthM, double skinDepthM,
+                       double temperatureC) {
   WindingFigures f;
-  f.rmsA = rmsA;
+  f.rmsA = current.rmsA;
   f.wire = ChooseWire(wires, w.minDiameterM, w.maxDiameterM);
   const WireSize wire = f.wire ? f.wire->wire : WireSize{"", w.minDiameterM, 0, 0};
   f.diameterM = wire.nominalM;
-  const Resistance r = Resist(w, wire, w.strands, breadthM, skinDepthM, temperatureC);
+  const Resistance r = Resist(w, current, wire, w.strands, breadthM, skinDepthM, temperatureC);
   f.layers = r.layers;
   f.rdcOhm = r.rdc;
   f.racOhm = r.rac;
-  f.lossW = rmsA * rmsA * r.rac * (w.tapped ? 2 : 1);
+  f.lossW = current.rmsA * current.rmsA * r.rac * (w.tapped ? 2 : 1);
   return f;
 }
 
 // Everything that depends on the temperature of core and winding, taken as one.
-void EvaluateAt(const DesignInput& d, const Material& material, const WindingCurrents& currents,
+// The two windings' currents.
+struct Currents {
+  Spectrum primary;
+  Spectrum secondary;
+};
+
+void EvaluateAt(const DesignInput& d, const Material& material, const Currents& currents,
                 const std::vector<WireSize>& wires, double temperatureC, AnalysisResult& r) {
   r.lossModel = ChooseLossModel(material, r.frequencyHz, r.flux.swingT / 2, temperatureC);
   r.pvWm3 = r.lossModel.Known()
@@ -100,9 +115,9 @@ void EvaluateAt(const DesignInput& d, const Material& material, const WindingCur
                 : 0;
   r.coreLossW = r.pvWm3 * r.veM3;
   r.skinDepthM = SkinDepth(r.frequencyHz, temperatureC);
-  r.primary = Winding(d.primary, currents.primaryRmsA, wires, d.windingBreadthM, r.skinDepthM,
-                      temperatureC);
-  r.secondary = Winding(d.secondary, currents.secondaryRmsA, wires, d.windingBreadthM, r.skinDepthM,
+  r.primary =
+      Winding(d.primary, currents.primary, wires, d.windingBreadthM, r.skinDepthM, temperatureC);
+  r.secondary = Winding(d.secondary, currents.secondary, wires, d.windingBreadthM, r.skinDepthM,
                         temperatureC);
   r.copperLossW = r.primary.lossW + r.secondary.lossW;
   r.totalLossW = r.coreLossW + r.copperLossW;
@@ -123,9 +138,8 @@ Verdict Judge(const DesignInput& d, const AnalysisResult& r) {
 // The core temperature the losses settle at from `ambientC`, found by iteration: core and
 // copper losses depend on the temperature they cause. `r` is left evaluated at the returned
 // temperature; a temperature past the limit is a thermal runaway, evaluated at the limit.
-double SettleTemperature(const DesignInput& d, const Material& material,
-                         const WindingCurrents& currents, const std::vector<WireSize>& wires,
-                         double ambientC, AnalysisResult& r) {
+double SettleTemperature(const DesignInput& d, const Material& material, const Currents& currents,
+                         const std::vector<WireSize>& wires, double ambientC, AnalysisResult& r) {
   double temperature = ambientC;
   for (int round = 0; round < kMaxRounds; ++round) {
     EvaluateAt(d, material, currents, wires, temperature, r);
@@ -172,9 +186,11 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
   r.flux = FluxFor(d.topology, d.pulseS, d.pauseS, d.inductionSwingT * d.coreAreaM2 / area);
 
   const double duty = d.pulseS / (d.pulseS + d.pauseS);
-  const WindingCurrents currents =
+  const WindingCurrents waveforms =
       CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns, duty,
-                   d.primary.tapped, d.secondary.tapped});
+                   d.primary.tapped, d.secondary.tapped, 1 / r.frequencyHz});
+  const Currents currents{SeriesOf(waveforms.primary, kHarmonics),
+                          SeriesOf(waveforms.secondary, kHarmonics)};
   r.thermalResistanceKW = ThermalResistance(r.veM3);
   r.temperatureLimitC = std::min(material.curieC.value_or(kRunawayC), kRunawayC);
 
@@ -187,12 +203,13 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
     temperature = SettleTemperature(d, material, currents, wires, ambientC, r);
   }
   // Strands are a suggestion beside the figures: sought once, at the temperature reached.
-  const auto suggest = [&](const WindingInput& w, WindingFigures& f) {
+  const auto suggest = [&](const WindingInput& w, const Spectrum& current, WindingFigures& f) {
     const WireSize wire = f.wire ? f.wire->wire : WireSize{"", f.diameterM, 0, 0};
-    f.strands = SuggestStrands(w, wire, f, wires, d.windingBreadthM, r.skinDepthM, temperature);
+    f.strands =
+        SuggestStrands(w, current, wire, f, wires, d.windingBreadthM, r.skinDepthM, temperature);
   };
-  suggest(d.primary, r.primary);
-  suggest(d.secondary, r.secondary);
+  suggest(d.primary, currents.primary, r.primary);
+  suggest(d.secondary, currents.secondary, r.secondary);
   r.coreTemperatureC = temperature;
   r.temperatureRiseK = r.thermalResistanceKW * r.totalLossW;
   r.saturationT = SaturationAt(material, temperature);

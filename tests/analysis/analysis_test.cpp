@@ -117,15 +117,15 @@ TEST(Analysis, DoubleEndedSwingAndACatalogueCore) {
   EXPECT_NEAR(catalogue.coreLossW, catalogue.pvWm3 * 17300e-9, 1e-12);
 }
 
-// A 1.13 mm secondary at 172 kHz is over six skin depths thick: strands of a thinner wire
-// carry the same current with less AC loss. A 0.44 mm primary gets no suggestion when it
-// is below two skin depths.
+// The flyback's secondary, a single wire several skin depths thick carrying a triangular
+// current: strands of a thinner wire carry the same current with less AC loss, harmonics and
+// all. A primary below two skin depths gets no suggestion.
 TEST(Analysis, StrandsForAThickWire) {
-  const AnalysisResult r = Analyse(Design(24, kTappedFields), N87(), std::nullopt, Wires(), 25);
+  const AnalysisResult r = Analyse(Design(3, kFlybackFields), N87(), std::nullopt, Wires(), 25);
   ASSERT_TRUE(r.secondary.strands);
   EXPECT_LE(r.secondary.strands->wire.nominalM, 2 * r.skinDepthM);
   EXPECT_LT(r.secondary.strands->racOhm, r.secondary.racOhm);
-  const double copper = 3 * std::pow(r.secondary.diameterM, 2);
+  const double copper = std::pow(r.secondary.diameterM, 2);
   // About the same copper: not less, and not so much more that the bunch wins by copper.
   const double bunch =
       r.secondary.strands->strands * std::pow(r.secondary.strands->wire.nominalM, 2);
