@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -30,6 +31,7 @@ constexpr char kMaterialKey[] = "LossWindow/material";
 constexpr char kCoreKey[] = "LossWindow/core";
 constexpr char kAmbientKey[] = "LossWindow/ambientC";
 constexpr char kCoreTemperatureKey[] = "LossWindow/coreTemperatureC";
+constexpr char kHoldSwingKey[] = "LossWindow/sweepHoldsSwing";
 constexpr char kDefaultMaterial[] = "N87";
 constexpr double kDefaultAmbientC = 25;
 constexpr double kLowestAmbientC = -60;
@@ -109,12 +111,19 @@ void LossWindow::CreateControls() {
   coreTemperature_->setValue(
       Store().value(QLatin1String(kCoreTemperatureKey), kEstimatedCoreC).toDouble());
 
+  holdSwing_ = new QCheckBox(
+      QCoreApplication::translate("LossWindow", "График: держать размах &индукции, а не частоту"),
+      this);
+  holdSwing_->setObjectName(QStringLiteral("HoldSwingBox"));
+  holdSwing_->setChecked(Store().value(QLatin1String(kHoldSwingKey), false).toBool());
+
   auto* choices = new QFormLayout;
   choices->addRow(QCoreApplication::translate("LossWindow", "&Материал:"), material_);
   choices->addRow(QCoreApplication::translate("LossWindow", "&Сердечник:"), core_);
   choices->addRow(QCoreApplication::translate("LossWindow", "&Температура среды:"), ambient_);
   choices->addRow(QCoreApplication::translate("LossWindow", "Температура с&ердечника:"),
                   coreTemperature_);
+  choices->addRow(QString(), holdSwing_);
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusLabel"));
@@ -164,6 +173,8 @@ void LossWindow::CreateControls() {
           changed(kAmbientKey, [this] { return QVariant(ambient_->value()); }));
   connect(coreTemperature_, &QDoubleSpinBox::valueChanged, this,
           changed(kCoreTemperatureKey, [this] { return QVariant(coreTemperature_->value()); }));
+  connect(holdSwing_, &QCheckBox::toggled, this,
+          changed(kHoldSwingKey, [this] { return QVariant(holdSwing_->isChecked()); }));
 }
 
 void LossWindow::FillMaterials() {
@@ -223,7 +234,8 @@ void LossWindow::Recompute() {
   const AnalysisResult result =
       Analyse(*reading.design, s.material, s.core, s.wires, s.ambientC, s.coreTemperatureC);
   const int turns = static_cast<int>(reading.design->primary.turns);
-  ShowResult(result, SweepTurns(state, design, turns, s));
+  const SweepHold hold = holdSwing_->isChecked() ? SweepHold::Swing : SweepHold::Frequency;
+  ShowResult(result, SweepTurns(state, design, turns, s, kSweepPoints, hold));
 }
 
 void LossWindow::ShowRefusal(const QString& text) {
