@@ -40,7 +40,7 @@ QScatterSeries* Marker(const char* name, const QString& title, QScatterSeries::M
   return marker;
 }
 
-// The legend of the least-loss mark: its turns, swing and total loss.
+// The figures of the least-loss mark: its turns, swing and total loss.
 QString LeastLossTitle(const TurnsSweep& sweep, const QLocale& locale) {
   if (!sweep.minimum) return QCoreApplication::translate("LossChart", "Наименьшие потери: нет");
   const AnalysisResult& r = *sweep.points[*sweep.minimum].result;
@@ -73,8 +73,10 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
   }
   auto* entered = Marker("EnteredDesign", QCoreApplication::translate("LossChart", "Введено"),
                          QScatterSeries::MarkerShapeCircle, Qt::darkGreen);
-  auto* minimum = Marker("LeastLoss", LeastLossTitle(sweep, locale),
+  auto* minimum = Marker("LeastLoss", QCoreApplication::translate("LossChart", "Наименьшие потери"),
                          QScatterSeries::MarkerShapeRectangle, Qt::red);
+  // The legend's entries are short, for the chart is narrow; the least loss's figures head it.
+  chart.setTitle(LeastLossTitle(sweep, locale));
   auto* misfits =
       Marker("DoesNotFit", QCoreApplication::translate("LossChart", "Обмотки не помещаются"),
              QScatterSeries::MarkerShapeCircle, Qt::gray);
