@@ -45,14 +45,29 @@ struct Resistance {
 // across the winding length; both halves of a centre-tapped winding share the layers. The
 // conductors of a layer lie side by side (pitch = overall diameter), as in a full layer: for
 // a layer that is only partly filled this overstates the eddy loss rather than missing it.
+// A winding's AC factor, kept over the rounds of the temperature loop, which move the skin depth
+// only a little; the loop's last round takes it afresh.
+struct AcCache {
+  bool valid = false;
+  double wireM = 0;
+  int strands = 0;
+  int layers = 0;
+  double factor = 1;
+};
+
 Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize& wire, int strands,
-                  double breadthM, double skinDepthM, double temperatureC) {
+                  double breadthM, double skinDepthM, double temperatureC,
+                  AcCache* cache = nullptr) {
   const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
   const double od = OuterDiameter(wire);
   const int layers = std::max(1, static_cast<int>(std::ceil(conductors * od / breadthM)));
   const double rdc = DcResistance(w.wireLengthM, wire.nominalM, strands, temperatureC);
+  const bool kept = cache && cache->valid && cache->wireM == wire.nominalM &&
+                    cache->strands == strands && cache->layers == layers;
   const double fr =
-      HarmonicAcFactor(current, RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
+      kept ? cache->factor
+           : HarmonicAcFactor(current, RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
+  if (cache) *cache = {true, wire.nominalM, strands, layers, fr};
   return {layers, rdc, rdc * fr};
 }
 
@@ -86,13 +101,14 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Spec
 
 WindingFigures Winding(const WindingInput& w, const Spectrum& current,
                        const std::vector<WireSize>& wires, double breadthM, double skinDepthM,
-                       double temperatureC) {
+                       double temperatureC, AcCache* cache) {
   WindingFigures f;
   f.rmsA = current.rmsA;
   f.wire = ChooseWire(wires, w.minDiameterM, w.maxDiameterM);
   const WireSize wire = f.wire ? f.wire->wire : WireSize{"", w.minDiameterM, 0, 0};
   f.diameterM = wire.nominalM;
-  const Resistance r = Resist(w, current, wire, w.strands, breadthM, skinDepthM, temperatureC);
+  const Resistance r =
+      Resist(w, current, wire, w.strands, breadthM, skinDepthM, temperatureC, cache);
   f.layers = r.layers;
   f.rdcOhm = r.rdc;
   f.racOhm = r.rac;
@@ -107,18 +123,25 @@ struct Currents {
   Spectrum secondary;
 };
 
+// The two windings' AC factors kept over the rounds; none: each taken afresh.
+struct AcCaches {
+  AcCache primary;
+  AcCache secondary;
+};
+
 void EvaluateAt(const DesignInput& d, const Material& material, const Currents& currents,
-                const std::vector<WireSize>& wires, double temperatureC, AnalysisResult& r) {
+                const std::vector<WireSize>& wires, double temperatureC, AnalysisResult& r,
+                AcCaches* caches = nullptr) {
   r.lossModel = ChooseLossModel(material, r.frequencyHz, r.flux.swingT / 2, temperatureC);
   r.pvWm3 = r.lossModel.Known()
                 ? IgseLossDensity(r.lossModel.ki, r.lossModel.alpha, r.lossModel.beta, r.flux)
                 : 0;
   r.coreLossW = r.pvWm3 * r.veM3;
   r.skinDepthM = SkinDepth(r.frequencyHz, temperatureC);
-  r.primary =
-      Winding(d.primary, currents.primary, wires, d.windingBreadthM, r.skinDepthM, temperatureC);
+  r.primary = Winding(d.primary, currents.primary, wires, d.windingBreadthM, r.skinDepthM,
+                      temperatureC, caches ? &caches->primary : nullptr);
   r.secondary = Winding(d.secondary, currents.secondary, wires, d.windingBreadthM, r.skinDepthM,
-                        temperatureC);
+                        temperatureC, caches ? &caches->secondary : nullptr);
   r.copperLossW = r.primary.lossW + r.secondary.lossW;
   r.totalLossW = r.coreLossW + r.copperLossW;
 }
@@ -141,10 +164,18 @@ Verdict Judge(const DesignInput& d, const AnalysisResult& r) {
 double SettleTemperature(const DesignInput& d, const Material& material, const Currents& currents,
                          const std::vector<WireSize>& wires, double ambientC, AnalysisResult& r) {
   double temperature = ambientC;
+  AcCaches caches;
   for (int round = 0; round < kMaxRounds; ++round) {
-    EvaluateAt(d, material, currents, wires, temperature, r);
-    const double next = ambientC + r.thermalResistanceKW * r.totalLossW;
-    if (std::abs(next - temperature) < kConvergedK) return temperature;
+    EvaluateAt(d, material, currents, wires, temperature, r, &caches);
+    double next = ambientC + r.thermalResistanceKW * r.totalLossW;
+    if (std::abs(next - temperature) < kConvergedK) {
+      // Settled with the AC factors kept from earlier rounds: the figures afresh at this
+      // temperature, and on from there if they move it.
+      EvaluateAt(d, material, currents, wires, temperature, r);
+      next = ambientC + r.thermalResistanceKW * r.totalLossW;
+      if (std::abs(next - temperature) < kConvergedK) return temperature;
+      caches = {};
+    }
     if (next >= r.temperatureLimitC) break;
     temperature = next;
   }
