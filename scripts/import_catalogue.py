@@ -11,6 +11,7 @@ row's note, so the program and the reader see what was changed.
 import csv
 import math
 import pathlib
+import shutil
 import sys
 
 MAS_SHAPES = "MAS-S"
@@ -218,6 +219,24 @@ def wires(source):
     return rows
 
 
+def loss_curves(source, target):
+    """The makers' loss curves are taken as gathered (already thinned, one CSV a material named
+    as in materials.tsv, with their README); only checked for their columns."""
+    if not source.is_dir():
+        return
+    target.mkdir(parents=True, exist_ok=True)
+    for path in sorted(source.glob("*.csv")):
+        with open(path, encoding="utf-8") as f:
+            header = next(csv.reader(f))
+        if header != LOSS_CURVE_HEADER:
+            sys.exit("%s: expected the columns %s" % (path, ",".join(LOSS_CURVE_HEADER)))
+        shutil.copyfile(path, target / path.name)
+    shutil.copyfile(source / "README.md", target / "README.md")
+
+
+LOSS_CURVE_HEADER = ["frequency_hz", "flux_density_peak_t", "temperature_c", "loss_w_m3"]
+
+
 def main():
     source = pathlib.Path(sys.argv[1])
     target = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else (
@@ -225,6 +244,7 @@ def main():
     write(target / "cores.tsv", CORE_HEADER, cores(source))
     write(target / "materials.tsv", MATERIAL_HEADER, materials(source))
     write(target / "wires.tsv", WIRE_HEADER, wires(source))
+    loss_curves(source / "loss-curves", target / "loss-curves")
 
 
 if __name__ == "__main__":

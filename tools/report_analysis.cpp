@@ -47,6 +47,17 @@ std::string YesNo(bool value) {
   return value ? "yes" : "no";
 }
 
+// A loss figure, "unknown" where the material has no loss data.
+std::string LossNumber(const AnalysisResult& r, double value) {
+  return r.lossModel.Known() ? PlainNumber(value) : "unknown";
+}
+
+// The core temperature, "above LIMIT" after a thermal runaway.
+std::string CoreTemperature(const AnalysisResult& r) {
+  return r.thermalRunaway ? "above " + PlainNumber(r.temperatureLimitC)
+                          : PlainNumber(r.coreTemperatureC);
+}
+
 void AddWinding(std::vector<std::pair<std::string, std::string>>& out, const std::string& name,
                 const WindingFigures& w) {
   out.emplace_back(name + "_rms_a", PlainNumber(w.rmsA));
@@ -95,21 +106,29 @@ std::vector<std::pair<std::string, std::string>> AnalysisFigures(const AnalysisR
       {"rise_s", PlainNumber(r.flux.riseS)},
       {"fall_s", PlainNumber(r.flux.fallS)},
       {"loss_model", r.lossModel.name.empty() ? "none" : r.lossModel.name},
-      {"loss_model_in_range", YesNo(r.lossModel.inFrequencyRange)},
-      {"pv_w_m3", PlainNumber(r.pvWm3)},
-      {"core_loss_w", PlainNumber(r.coreLossW)},
+      {"loss_model_in_range", YesNo(r.lossModel.inRange)},
+      {"loss_data", r.lossData.empty() ? "none" : r.lossData},
+      {"loss_alpha", PlainNumber(r.lossModel.alpha)},
+      {"loss_beta", PlainNumber(r.lossModel.beta)},
+      {"pv_w_m3", LossNumber(r, r.pvWm3)},
+      {"core_loss_w", LossNumber(r, r.coreLossW)},
       {"skin_depth_mm", PlainNumber(r.skinDepthM * kMm)},
   };
   AddWinding(out, "primary", r.primary);
   AddWinding(out, "secondary", r.secondary);
   const std::vector<std::pair<std::string, std::string>> rest = {
       {"copper_loss_w", PlainNumber(r.copperLossW)},
-      {"total_loss_w", PlainNumber(r.totalLossW)},
+      {"total_loss_w", LossNumber(r, r.totalLossW)},
       {"thermal_resistance_k_w", PlainNumber(r.thermalResistanceKW)},
       {"temperature_rise_k", PlainNumber(r.temperatureRiseK)},
-      {"core_temperature_c", PlainNumber(r.coreTemperatureC)},
+      {"core_temperature_fixed", YesNo(r.fixedTemperature)},
+      {"core_temperature_c", CoreTemperature(r)},
       {"thermal_runaway", YesNo(r.thermalRunaway)},
+      {"temperature_limit_c", PlainNumber(r.temperatureLimitC)},
+      {"temperature_margin_k", PlainNumber(r.temperatureLimitC - r.coreTemperatureC)},
       {"bsat_t", r.saturationT ? PlainNumber(*r.saturationT) : "unknown"},
+      {"flux_limit_t", r.saturationT ? PlainNumber(kSaturationShare * *r.saturationT) : "unknown"},
+      {"flux_margin_t", r.fluxMarginT ? PlainNumber(*r.fluxMarginT) : "unknown"},
       {"verdict", VerdictKey(r.verdict)},
   };
   out.insert(out.end(), rest.begin(), rest.end());
@@ -122,12 +141,14 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
   const auto material = TakeValue(arguments, QStringLiteral("--material"), missing);
   const auto core = TakeValue(arguments, QStringLiteral("--core"), missing, Take::Keep);
   const auto ambient = TakeValue(arguments, QStringLiteral("--ambient"), missing);
+  const auto coreTemperature = TakeValue(arguments, QStringLiteral("--core-temperature"), missing);
   if (missing) {
     error = "an analysis option lacks its value";
     return std::nullopt;
   }
   if (!enabled) {
-    if (material || ambient) error = "--material and --ambient need --analysis";
+    if (material || ambient || coreTemperature)
+      error = "--material, --ambient and --core-temperature need --analysis";
     return std::nullopt;
   }
   if (!material) {
@@ -141,7 +162,7 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
     error = "unknown material " + material->toStdString();
     return std::nullopt;
   }
-  analysis.material_ = LossMaterialOf(*found);
+  analysis.material_ = *found;
   if (core) {
     // Any core --core takes: the catalogue's, or a ring by its designation.
     const CoreLookup found = LookUpCore(catalogue, core->toStdString());
@@ -167,6 +188,14 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
       return std::nullopt;
     }
   }
+  if (coreTemperature) {
+    bool ok = false;
+    analysis.coreTemperatureC_ = coreTemperature->toDouble(&ok);
+    if (!ok || !std::isfinite(*analysis.coreTemperatureC_)) {
+      error = "the core temperature is not a number: " + coreTemperature->toStdString();
+      return std::nullopt;
+    }
+  }
   analysis.wires_ = StandardWires(catalogue);
   return analysis;
 }
@@ -178,5 +207,6 @@ std::vector<std::pair<std::string, std::string>> ReportAnalysis::Figures(
   if (faulted) return {{"none", "the calculation ended with a fault"}};
   const DesignReading reading = ReadDesign(state, coreKind, converterMode, lines, decimalSeparator);
   if (!reading.design) return {{"none", reading.refusal}};
-  return AnalysisFigures(Analyse(*reading.design, material_, core_, wires_, ambientC_));
+  return AnalysisFigures(
+      Analyse(*reading.design, material_, core_, wires_, ambientC_, coreTemperatureC_));
 }

@@ -12,15 +12,17 @@
 
 // The loss analysis of vusko2-report:
 //
-//   --analysis --material NAME [--core NAME] [--ambient C]
+//   --analysis --material NAME [--core NAME] [--ambient C] [--core-temperature C]
 //
+// --core-temperature takes the losses at that core temperature instead of the thermal
+// estimate (as data sheets compare them, at 100 °C); the temperature rise is still given.
 // After each file's report it prints one line per figure, "analysis: KEY=VALUE", with SI
 // units (wire diameters and skin depth in mm, as their keys say) and numbers with a point.
 // --core is the catalogue's option: the files run with that core's dimensions, and the
 // analysis takes its effective volume and cross-section.
 inline constexpr char kAnalysisUsage[] =
     "       vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] "
-    "[--ambient C] FILE...\n";
+    "[--ambient C] [--core-temperature C] FILE...\n";
 
 class ReportAnalysis {
  public:
@@ -40,10 +42,11 @@ class ReportAnalysis {
                                                            bool faulted) const;
 
  private:
-  LossMaterial material_;
+  Material material_;
   std::optional<CoreInput> core_;
   std::vector<WireSize> wires_;
   double ambientC_ = 25;
+  std::optional<double> coreTemperatureC_;  // fixed by the user: no thermal estimate
 };
 
 // The figures of an analysis as KEY=VALUE pairs, in a fixed order.

@@ -21,7 +21,7 @@ const DesignFields kDesign{
 AnalysisSettings Settings() {
   const Catalogue& catalogue = BuiltInCatalogue();
   AnalysisSettings settings;
-  settings.material = LossMaterialOf(*catalogue.FindMaterial("N87"));
+  settings.material = *catalogue.FindMaterial("N87");
   settings.wires = StandardWires(catalogue);
   return settings;
 }

@@ -28,8 +28,14 @@ constexpr double kStrandCopperAllowance = 1.25;
 // The temperature loop: converged when the core temperature moves less than this, and
 // given up as a thermal runaway above the other figure or after that many rounds.
 constexpr double kConvergedK = 0.01;
-constexpr double kRunawayC = 400;
 constexpr int kMaxRounds = 100;
+
+// What a winding's current is made of, for its copper loss: the harmonics of the switching
+// frequency, found once per design.
+using Spectrum = HarmonicSeries;
+
+// The harmonics summed one by one; the rest of the series is taken in closed form.
+constexpr int kHarmonics = 128;
 
 struct Resistance {
   int layers = 0;
@@ -41,8 +47,19 @@ struct Resistance {
 // across the winding length; both halves of a centre-tapped winding share the layers. The
 // conductors of a layer lie side by side (pitch = overall diameter), as in a full layer: for
 // a layer that is only partly filled this overstates the eddy loss rather than missing it.
-Resistance Resist(const WindingInput& w, const WireSize& wire, int strands, double breadthM,
-                  double skinDepthM, double temperatureC) {
+// A winding's AC factor, kept over the rounds of the temperature loop, which move the skin depth
+// only a little; the loop's last round takes it afresh.
+struct AcCache {
+  bool valid = false;
+  double wireM = 0;
+  int strands = 0;
+  int layers = 0;
+  double factor = 1;
+};
+
+Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize& wire, int strands,
+                  double breadthM, double skinDepthM, double temperatureC,
+                  AcCache* cache = nullptr) {
   const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
   const double od = OuterDiameter(wire);
   // Counted in a double first: a count past what an int holds is no winding, and is held at
@@ -51,7 +68,12 @@ Resistance Resist(const WindingInput& w, const WireSize& wire, int strands, doub
   constexpr double kMostLayers = std::numeric_limits<int>::max();
   const int layers = std::max(1, static_cast<int>(std::min(layerCount, kMostLayers)));
   const double rdc = DcResistance(w.wireLengthM, wire.nominalM, strands, temperatureC);
-  const double fr = DowellFactor(RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
+  const bool kept = cache && cache->valid && cache->wireM == wire.nominalM &&
+                    cache->strands == strands && cache->layers == layers;
+  const double fr =
+      kept ? cache->factor
+           : HarmonicAcFactor(current, RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
+  if (cache) *cache = {true, wire.nominalM, strands, layers, fr};
   return {layers, rdc, rdc * fr};
 }
 
@@ -59,8 +81,8 @@ Resistance Resist(const WindingInput& w, const WireSize& wire, int strands, doub
 // wire, which carry the same current; suggested when the chosen wire is over about two skin depths
 // thick and loses noticeably to eddy currents, and only a bunch with a smaller AC factor (less AC
 // loss for its copper) and a smaller AC resistance is offered, the least of those tried.
-std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const WireSize& chosen,
-                                               const WindingFigures& f,
+std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Spectrum& current,
+                                               const WireSize& chosen, const WindingFigures& f,
                                                const std::vector<WireSize>& wires, double breadthM,
                                                double skinDepthM, double temperatureC) {
   const double chosenFactor = f.racOhm / f.rdcOhm;
@@ -77,55 +99,109 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Wire
     if (!(strandCount <= kMostStrands)) continue;  // no bunch has that many
     const int strands = static_cast<int>(strandCount);
     if (strands * thin.nominalM * thin.nominalM > kStrandCopperAllowance * copper) continue;
-    const Resistance r = Resist(w, thin, strands, breadthM, skinDepthM, temperatureC);
+    const Resistance r = Resist(w, current, thin, strands, breadthM, skinDepthM, temperatureC);
     const bool better = r.rac < f.racOhm && r.rac / r.rdc < chosenFactor;
     if (better && (!best || r.rac < best->racOhm)) best = StrandSuggestion{thin, strands, r.rac};
   }
   return best;
 }
 
-WindingFigures Winding(const WindingInput& w, double rmsA, const std::vector<WireSize>& wires,
-                       double breadthM, double skinDepthM, double temperatureC) {
+WindingFigures Winding(const WindingInput& w, const Spectrum& current,
+                       const std::vector<WireSize>& wires, double breadthM, double skinDepthM,
+                       double temperatureC, AcCache* cache) {
   WindingFigures f;
-  f.rmsA = rmsA;
+  f.rmsA = current.rmsA;
   f.wire = ChooseWire(wires, w.minDiameterM, w.maxDiameterM);
   const WireSize wire = f.wire ? f.wire->wire : WireSize{"", w.minDiameterM, 0, 0};
   f.diameterM = wire.nominalM;
-  const Resistance r = Resist(w, wire, w.strands, breadthM, skinDepthM, temperatureC);
+  const Resistance r =
+      Resist(w, current, wire, w.strands, breadthM, skinDepthM, temperatureC, cache);
   f.layers = r.layers;
   f.rdcOhm = r.rdc;
   f.racOhm = r.rac;
-  f.lossW = rmsA * rmsA * r.rac * (w.tapped ? 2 : 1);
+  f.lossW = current.rmsA * current.rmsA * r.rac * (w.tapped ? 2 : 1);
   return f;
 }
 
 // Everything that depends on the temperature of core and winding, taken as one.
-void EvaluateAt(const DesignInput& d, const LossMaterial& material, const WindingCurrents& currents,
-                const std::vector<WireSize>& wires, double temperatureC, AnalysisResult& r) {
-  r.lossModel = ChooseLossModel(material, r.frequencyHz, temperatureC);
-  r.pvWm3 = IgseLossDensity(r.lossModel.ki, r.lossModel.alpha, r.lossModel.beta, r.flux);
+// The two windings' currents.
+struct Currents {
+  Spectrum primary;
+  Spectrum secondary;
+};
+
+// The two windings' AC factors kept over the rounds; none: each taken afresh.
+struct AcCaches {
+  AcCache primary;
+  AcCache secondary;
+};
+
+void EvaluateAt(const DesignInput& d, const Material& material, const Currents& currents,
+                const std::vector<WireSize>& wires, double temperatureC, AnalysisResult& r,
+                AcCaches* caches = nullptr) {
+  r.lossModel = ChooseLossModel(material, r.frequencyHz, r.flux.swingT / 2, temperatureC);
+  r.pvWm3 = r.lossModel.Known()
+                ? IgseLossDensity(r.lossModel.ki, r.lossModel.alpha, r.lossModel.beta, r.flux)
+                : 0;
   r.coreLossW = r.pvWm3 * r.veM3;
   r.skinDepthM = SkinDepth(r.frequencyHz, temperatureC);
-  r.primary = Winding(d.primary, currents.primaryRmsA, wires, d.windingBreadthM, r.skinDepthM,
-                      temperatureC);
-  r.secondary = Winding(d.secondary, currents.secondaryRmsA, wires, d.windingBreadthM, r.skinDepthM,
-                        temperatureC);
+  r.primary = Winding(d.primary, currents.primary, wires, d.windingBreadthM, r.skinDepthM,
+                      temperatureC, caches ? &caches->primary : nullptr);
+  r.secondary = Winding(d.secondary, currents.secondary, wires, d.windingBreadthM, r.skinDepthM,
+                        temperatureC, caches ? &caches->secondary : nullptr);
   r.copperLossW = r.primary.lossW + r.secondary.lossW;
   r.totalLossW = r.coreLossW + r.copperLossW;
 }
 
-Verdict Judge(const AnalysisResult& r) {
-  if (r.saturationT && r.flux.peakT >= *r.saturationT) return Verdict::Saturates;
-  if (r.thermalRunaway || r.coreTemperatureC > kHotCoreC) return Verdict::Hot;
+bool Fits(const WindingInput& w) {
+  return w.maxDiameterM > 0;
+}
+
+Verdict Judge(const DesignInput& d, const AnalysisResult& r) {
+  if (!Fits(d.primary) || !Fits(d.secondary)) return Verdict::DoesNotFit;
+  if (!r.lossModel.Known()) return Verdict::Unknown;
+  if (r.thermalRunaway || r.coreTemperatureC >= r.temperatureLimitC) return Verdict::Overheats;
+  if (r.fluxMarginT && *r.fluxMarginT <= 0) return Verdict::Saturates;
   return Verdict::Ok;
+}
+
+// The core temperature the losses settle at from `ambientC`, found by iteration: core and
+// copper losses depend on the temperature they cause. `r` is left evaluated at the returned
+// temperature; a temperature past the limit is a thermal runaway, evaluated at the limit.
+double SettleTemperature(const DesignInput& d, const Material& material, const Currents& currents,
+                         const std::vector<WireSize>& wires, double ambientC, AnalysisResult& r) {
+  double temperature = ambientC;
+  AcCaches caches;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    EvaluateAt(d, material, currents, wires, temperature, r, &caches);
+    double next = ambientC + r.thermalResistanceKW * r.totalLossW;
+    if (std::abs(next - temperature) < kConvergedK) {
+      // Settled with the AC factors kept from earlier rounds: the figures afresh at this
+      // temperature, and on from there if they move it.
+      EvaluateAt(d, material, currents, wires, temperature, r);
+      next = ambientC + r.thermalResistanceKW * r.totalLossW;
+      if (std::abs(next - temperature) < kConvergedK) return temperature;
+      caches = {};
+    }
+    if (next >= r.temperatureLimitC) break;
+    temperature = next;
+  }
+  r.thermalRunaway = true;
+  temperature = std::max(r.temperatureLimitC, ambientC);
+  EvaluateAt(d, material, currents, wires, temperature, r);
+  return temperature;
 }
 
 }  // namespace
 
 const char* VerdictKey(Verdict verdict) {
   switch (verdict) {
-    case Verdict::Hot:
-      return "hot";
+    case Verdict::DoesNotFit:
+      return "does_not_fit";
+    case Verdict::Unknown:
+      return "unknown";
+    case Verdict::Overheats:
+      return "overheats";
     case Verdict::Saturates:
       return "saturates";
     case Verdict::Ok:
@@ -134,11 +210,12 @@ const char* VerdictKey(Verdict verdict) {
   return "ok";
 }
 
-AnalysisResult Analyse(const DesignInput& d, const LossMaterial& material,
+AnalysisResult Analyse(const DesignInput& d, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
-                       double ambientC) {
+                       double ambientC, std::optional<double> coreTemperatureC) {
   AnalysisResult r;
   r.material = material.name;
+  r.lossData = LossDataSource(material);
   const double area = core ? core->aeM2 : d.coreAreaM2;
   r.core = core ? core->name : std::string();
   r.veM3 = core ? core->veM3 : d.coreAreaM2 * d.pathLengthM;
@@ -147,32 +224,34 @@ AnalysisResult Analyse(const DesignInput& d, const LossMaterial& material,
   r.flux = FluxFor(d.topology, d.pulseS, d.pauseS, d.inductionSwingT * d.coreAreaM2 / area);
 
   const double duty = d.pulseS / (d.pulseS + d.pauseS);
-  const WindingCurrents currents =
+  const WindingCurrents waveforms =
       CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns, duty,
-                   d.primary.tapped, d.secondary.tapped});
+                   d.primary.tapped, d.secondary.tapped, 1 / r.frequencyHz});
+  const Currents currents{SeriesOf(waveforms.primary, kHarmonics),
+                          SeriesOf(waveforms.secondary, kHarmonics)};
   r.thermalResistanceKW = ThermalResistance(r.veM3);
+  r.temperatureLimitC = std::min(material.curieC.value_or(kRunawayC), kRunawayC);
 
-  // Core and copper losses depend on the temperature they cause: iterate to the fixed point.
-  double temperature = ambientC;
-  for (int round = 0; round < kMaxRounds; ++round) {
+  double temperature = 0;
+  if (coreTemperatureC) {
+    temperature = *coreTemperatureC;
+    r.fixedTemperature = true;
     EvaluateAt(d, material, currents, wires, temperature, r);
-    const double next = ambientC + r.thermalResistanceKW * r.totalLossW;
-    const bool settled = std::abs(next - temperature) < kConvergedK;
-    temperature = next;
-    if (settled) break;
-    if (temperature > kRunawayC || round + 1 == kMaxRounds) r.thermalRunaway = true;
-    if (r.thermalRunaway) break;
+  } else {
+    temperature = SettleTemperature(d, material, currents, wires, ambientC, r);
   }
   // Strands are a suggestion beside the figures: sought once, at the temperature reached.
-  const auto suggest = [&](const WindingInput& w, WindingFigures& f) {
+  const auto suggest = [&](const WindingInput& w, const Spectrum& current, WindingFigures& f) {
     const WireSize wire = f.wire ? f.wire->wire : WireSize{"", f.diameterM, 0, 0};
-    f.strands = SuggestStrands(w, wire, f, wires, d.windingBreadthM, r.skinDepthM, temperature);
+    f.strands =
+        SuggestStrands(w, current, wire, f, wires, d.windingBreadthM, r.skinDepthM, temperature);
   };
-  suggest(d.primary, r.primary);
-  suggest(d.secondary, r.secondary);
+  suggest(d.primary, currents.primary, r.primary);
+  suggest(d.secondary, currents.secondary, r.secondary);
   r.coreTemperatureC = temperature;
-  r.temperatureRiseK = temperature - ambientC;
+  r.temperatureRiseK = r.thermalResistanceKW * r.totalLossW;
   r.saturationT = SaturationAt(material, temperature);
-  r.verdict = Judge(r);
+  if (r.saturationT) r.fluxMarginT = kSaturationShare * *r.saturationT - r.flux.peakT;
+  r.verdict = Judge(d, r);
   return r;
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
 #include "core_loss.h"
 #include "flux_waveform.h"
-#include "material.h"
 #include "topology.h"
 #include "wire_choice.h"
 
@@ -44,8 +44,16 @@ struct CoreInput {
   double aeM2 = 0;
 };
 
-enum class Verdict { Ok, Hot, Saturates };
-const char* VerdictKey(Verdict verdict);  // "ok", "hot", "saturates"
+// The verdict on a design, the first rule that holds:
+//  - DoesNotFit: a winding does not fit the window (the report is red);
+//  - Unknown: the material has no loss data, so neither loss nor temperature is known;
+//  - Overheats: the temperature has no fixed point below the material's limit (thermal
+//    runaway), or the core is at or above that limit: its Curie point, or kRunawayC;
+//  - Saturates: the peak flux density reaches kSaturationShare of Bsat at the core temperature;
+//  - Ok, with the flux and temperature margins.
+enum class Verdict { DoesNotFit, Unknown, Overheats, Saturates, Ok };
+// "does_not_fit", "unknown", "overheats", "saturates", "ok"
+const char* VerdictKey(Verdict verdict);
 
 // Bunched strands of a thinner standard wire with less AC loss than the chosen wire.
 struct StrandSuggestion {
@@ -72,7 +80,8 @@ struct AnalysisResult {
   double frequencyHz = 0;
   FluxWaveform flux;
   LossModel lossModel;
-  double pvWm3 = 0;
+  std::string lossData;  // where the model's figures come from: the catalogue's source IDs
+  double pvWm3 = 0;      // 0 where the loss model is unknown: then the loss is not known
   double coreLossW = 0;
   WindingFigures primary;
   WindingFigures secondary;
@@ -80,18 +89,25 @@ struct AnalysisResult {
   double copperLossW = 0;
   double totalLossW = 0;
   double thermalResistanceKW = 0;
-  double temperatureRiseK = 0;
-  double coreTemperatureC = 0;
-  bool thermalRunaway = false;  // the loss grows with temperature faster than it is shed
-  std::optional<double> saturationT;
+  double temperatureRiseK = 0;        // thermal resistance × total loss
+  double coreTemperatureC = 0;        // the state the losses belong to; the limit on overheating
+  bool fixedTemperature = false;      // the core temperature was given, not estimated
+  bool thermalRunaway = false;        // no fixed point below the limit: hotter than it
+  double temperatureLimitC = 0;       // the material's Curie point, or kRunawayC
+  std::optional<double> saturationT;  // Bsat at the core temperature
+  std::optional<double> fluxMarginT;  // kSaturationShare · Bsat − peak flux density
   Verdict verdict = Verdict::Ok;
 };
 
-// The core temperature above which the verdict is "hot": power ferrites are specified to
-// about 100 °C, and the winding's insulation and the loss minimum of the usual grades lie
-// there too.
-inline constexpr double kHotCoreC = 100;
+// The share of Bsat the peak flux may reach: Bsat is measured at 1200 A/m, deep in
+// saturation; the permeability has collapsed well before it (the usual design rule).
+inline constexpr double kSaturationShare = 0.8;
+// Without a Curie point, the temperature taken as a thermal runaway.
+inline constexpr double kRunawayC = 400;
 
-AnalysisResult Analyse(const DesignInput& design, const LossMaterial& material,
+// With `coreTemperatureC` the losses are taken at that core temperature (no thermal
+// estimate; the temperature rise the losses would cause is still given); without it, at the
+// temperature the losses and the thermal resistance settle at from `ambientC`.
+AnalysisResult Analyse(const DesignInput& design, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
-                       double ambientC);
+                       double ambientC, std::optional<double> coreTemperatureC = std::nullopt);

@@ -9,8 +9,6 @@
 
 // The catalogue's entries as the loss analysis takes them, in SI units.
 
-LossMaterial LossMaterialOf(const Material& material);
-
 // nullopt for a core without an effective volume and cross-section (the ETD cores).
 std::optional<CoreInput> CoreInputOf(const Core& core);
 

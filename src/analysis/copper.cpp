@@ -11,6 +11,9 @@ constexpr double kSeriesBelow = 0.05;
 // Above this Δ both fractions are 1 to double precision (and cosh would overflow later).
 constexpr double kAsymptoticAbove = 20;
 constexpr double kReferenceTemperatureC = 20;
+// Above this Δ Dowell's proximity fraction (sinh Δ − sin Δ)/(cosh Δ + cos Δ) is 1 to within
+// 2·√2·e^(−Δ) < 0.1 % and his skin fraction 1 to e^(−2Δ): the factor is linear in Δ.
+constexpr double kLinearAbove = 8;
 
 }  // namespace
 
@@ -34,10 +37,39 @@ double DowellFactor(double delta, int layers) {
   const double proximity = 2 * (m2 - 1) / 3;
   if (delta < kSeriesBelow) return 1 + (5 * m2 - 1) / 45 * std::pow(delta, 4);
   if (delta > kAsymptoticAbove) return delta * (1 + proximity);
-  const double d2 = 2 * delta;
-  const double skin = (std::sinh(d2) + std::sin(d2)) / (std::cosh(d2) - std::cos(d2));
-  const double prox = (std::sinh(delta) - std::sin(delta)) / (std::cosh(delta) + std::cos(delta));
+  // One exponential and one sine and cosine; the double angles by sinh 2Δ = 2 sinh Δ cosh Δ,
+  // cosh 2Δ = 2 cosh² Δ − 1, and the same for sine and cosine.
+  const double e = std::exp(delta);
+  const double sh = (e - 1 / e) / 2;
+  const double ch = (e + 1 / e) / 2;
+  const double s = std::sin(delta);
+  const double c = std::cos(delta);
+  const double skin = (2 * sh * ch + 2 * s * c) / ((2 * ch * ch - 1) - (2 * c * c - 1));
+  const double prox = (sh - s) / (ch + c);
   return delta * (skin + proximity * prox);
+}
+
+double HarmonicAcFactor(const HarmonicSeries& series, double deltaAtFundamental, int layers) {
+  const double rms2 = series.rmsA * series.rmsA;
+  if (rms2 <= 0) return 1;
+  // P / Rdc = Irms² + Σₙ Iₙ² · (Fr,ₙ − 1): the whole current at Rdc (DC part, every harmonic),
+  // and each harmonic's eddy excess on top. From Δₙ = kLinearAbove on, Fr = Δ·(1 + 2(m²−1)/3)
+  // to within 0.1 %, and the rest of the series is Δ₁·(1 + 2(m²−1)/3)·ΣIₙ²√n − ΣIₙ².
+  const double delta = deltaAtFundamental;
+  const std::size_t count = series.squares.size();
+  const double linearFrom = delta > 0 ? std::ceil(std::pow(kLinearAbove / delta, 2)) : 1e300;
+  const std::size_t exact =
+      linearFrom > static_cast<double>(count) ? count : static_cast<std::size_t>(linearFrom) - 1;
+  double eddy = 0;
+  for (std::size_t i = 0; i < exact; ++i) {
+    const double n = static_cast<double>(i + 1);
+    eddy += series.squares[i] * (DowellFactor(delta * std::sqrt(n), layers) - 1);
+  }
+  if (exact < count) {
+    const double m2 = static_cast<double>(layers) * layers;
+    eddy += delta * (1 + 2 * (m2 - 1) / 3) * series.fromOnRoot[exact] - series.fromOn[exact];
+  }
+  return 1 + eddy / rms2;
 }
 
 double RoundWireDelta(double diameterM, double pitchM, double skinDepthM) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "harmonics.h"
+
 // Copper: resistivity, skin depth, the AC resistance factor of a winding.
 
 // Resistivity of annealed copper at 20 °C and its temperature coefficient, IEC 60028
@@ -27,3 +29,15 @@ double DcResistance(double lengthM, double diameterM, int strands, double temper
 // Wiley 2013, ch. 6): Δ = (π/4)^(3/4) · (d/δ) · √(d/p).
 double DowellFactor(double delta, int layers);
 double RoundWireDelta(double diameterM, double pitchM, double skinDepthM);
+
+// The AC factor of a winding whose current has a DC part I₀ and harmonics Iₙ (RMS values) of
+// the switching frequency, Dowell's factor taken per harmonic and the DC part at Rdc:
+//   P = Rdc · (I₀² + Σₙ Iₙ² · Fr(Δ₁·√n, m)) = Rdc · (Irms² + Σₙ Iₙ² · (Fr(Δ₁·√n, m) − 1)),
+// Δₙ = Δ₁·√n since δ ∝ 1/√f, the second form by Parseval, given as P / (Rdc · Irms²) with the
+// waveform's exact RMS value. Where Δₙ is large Fr is linear in Δₙ and the rest of the series
+// has a closed form, the harmonics beyond the list included (harmonics.h): the sum is complete
+// to well within 0.1 %. W. G. Hurley, E. Gath, J. G. Breslin, "Optimizing the AC resistance of
+// multilayer transformer windings with arbitrary current waveforms", IEEE Trans. Power
+// Electron. 15(2), 2000; Hurley & Wölfle ch. 6. A sine (one harmonic, no DC) gives Dowell's
+// factor itself.
+double HarmonicAcFactor(const HarmonicSeries& series, double deltaAtFundamental, int layers);

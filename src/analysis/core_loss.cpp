@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+
+#include "curve_loss.h"
+#include "steinmetz_ranges.h"
 
 namespace {
 
@@ -11,21 +15,8 @@ double MeanPowerOfCosine(double alpha) {
   return std::tgamma((alpha + 1) / 2) / (std::sqrt(std::numbers::pi) * std::tgamma(alpha / 2 + 1));
 }
 
-bool Holds(double fMin, double fMax, double f) {
-  return f >= fMin && f <= fMax;
-}
-
-// Distance in octaves from a frequency to a range, 0 inside it.
-double OctavesOutside(const SteinmetzFit& range, double f) {
-  if (f < range.fMinHz) return std::log2(std::max(range.fMinHz, 1.0) / f);
-  if (f > range.fMaxHz) return std::log2(f / range.fMaxHz);
-  return 0;
-}
-
-// The Steinmetz temperature polynomial ct0 − ct1·T + ct2·T², never below zero.
-double TemperatureFactor(const SteinmetzFit& range, double temperatureC) {
-  const double t = temperatureC;
-  return std::max(0.0, range.ct0 - range.ct1 * t + range.ct2 * t * t);
+bool Holds(std::optional<double> fMin, std::optional<double> fMax, double f) {
+  return fMin && fMax && f >= *fMin && f <= *fMax;
 }
 
 }  // namespace
@@ -43,20 +34,31 @@ double IgseKiFromSteinmetz(double k, double alpha, double beta) {
               MeanPowerOfCosine(alpha));
 }
 
-LossModel ChooseLossModel(const LossMaterial& material, double frequencyHz, double temperatureC) {
-  if (const auto& igse = material.igse) {
-    const bool known = igse->fMaxHz > 0;
-    return {igse->ki, igse->alpha, igse->beta, "igse",
-            known && Holds(igse->fMinHz, igse->fMaxHz, frequencyHz)};
+std::string LossDataSource(const Material& material) {
+  if (!material.lossCurves.empty()) return kLossCurvesSource;
+  if (material.steinmetz.empty() && !material.igse) return {};
+  return material.source;
+}
+
+LossModel ChooseLossModel(const Material& material, double frequencyHz, double peakT,
+                          double temperatureC) {
+  if (!material.lossCurves.empty()) {
+    const SineLoss sine = SineLossFromCurves(material.lossCurves, material.steinmetz, frequencyHz,
+                                             peakT, temperatureC);
+    const double k =
+        std::exp(sine.lnLossWm3 - sine.alpha * std::log(frequencyHz) - sine.beta * std::log(peakT));
+    return {IgseKiFromSteinmetz(k, sine.alpha, sine.beta), sine.alpha, sine.beta, "curves",
+            sine.inRange};
   }
-  if (material.steinmetz.empty()) return {};
-  const auto nearest =
-      std::min_element(material.steinmetz.begin(), material.steinmetz.end(),
-                       [frequencyHz](const SteinmetzFit& a, const SteinmetzFit& b) {
-                         return OctavesOutside(a, frequencyHz) < OctavesOutside(b, frequencyHz);
-                       });
-  const SteinmetzFit& r = *nearest;
-  const double k = r.k * TemperatureFactor(r, temperatureC);
-  return {IgseKiFromSteinmetz(k, r.alpha, r.beta), r.alpha, r.beta, "steinmetz",
-          OctavesOutside(r, frequencyHz) == 0};
+  if (!material.steinmetz.empty()) {
+    const SteinmetzPoint p = SteinmetzAt(material.steinmetz, frequencyHz, temperatureC);
+    return {IgseKiFromSteinmetz(std::exp(p.lnK), p.alpha, p.beta), p.alpha, p.beta, "steinmetz",
+            p.inRange};
+  }
+  if (const auto& igse = material.igse) {
+    // The catalogue's frequency range is that of the measurements the iGSE fit comes from.
+    return {igse->ki, igse->alpha, igse->beta, "igse",
+            Holds(material.fMinHz, material.fMaxHz, frequencyHz)};
+  }
+  return {};
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "catalogue.h"
 #include "flux_waveform.h"
-#include "material.h"
 
 // Core loss density by the improved generalised Steinmetz equation (iGSE),
 // K. Venkatachalam, C. R. Sullivan, T. Abdallah, H. Tacca, "Accurate prediction of ferrite
@@ -21,15 +21,30 @@ double IgseLossDensity(double ki, double alpha, double beta, const FluxWaveform&
 //                                                      = Γ((α+1)/2) / (√π · Γ(α/2 + 1)).
 double IgseKiFromSteinmetz(double k, double alpha, double beta);
 
-// The loss model a material gives at a frequency and core temperature: its iGSE fit where
-// it has one (25 °C data, no temperature term), otherwise the Steinmetz range that holds
-// the frequency (the nearest range when none does), with its temperature factor.
+// The loss model a material gives at a frequency, peak flux density (of the sine of the same
+// swing, B̂ = ΔB/2) and core temperature, as iGSE coefficients for the design's flux:
+//  - "curves": the makers' data-sheet curves (curve_loss.h), the sinusoidal loss Pv,sin and
+//    the local exponents α, β there; with k = Pv,sin / (f^α · B̂^β) the iGSE's kᵢ follows
+//    below, so that a sine gives the curves' loss and a triangle the iGSE's correction;
+//  - "steinmetz": the Steinmetz ranges with their temperature polynomial, continuous where
+//    two ranges meet (steinmetz_ranges.h);
+//  - "igse": the material's iGSE fit (25 °C data, no temperature term);
+//  - empty name: no loss data; the loss is unknown, not zero.
+// The preference is in that order. `inRange`: the point lies within the data's range
+// (frequency; for the curves also flux and temperature); outside, the figures are
+// extrapolated.
 struct LossModel {
   double ki = 0;
   double alpha = 0;
   double beta = 0;
-  std::string name;               // "igse" or "steinmetz"
-  bool inFrequencyRange = false;  // the frequency lies within the fit's stated range
+  std::string name;  // "curves", "steinmetz", "igse"; empty without loss data
+  bool inRange = false;
+
+  bool Known() const { return !name.empty(); }
 };
-// nullopt-like: a material with neither fit gives a model with an empty name.
-LossModel ChooseLossModel(const LossMaterial& material, double frequencyHz, double temperatureC);
+LossModel ChooseLossModel(const Material& material, double frequencyHz, double peakT,
+                          double temperatureC);
+
+// The source IDs of the data ChooseLossModel takes for `material` (the catalogue's
+// SOURCES.md); empty without loss data.
+std::string LossDataSource(const Material& material);

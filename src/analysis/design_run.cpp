@@ -46,25 +46,3 @@ std::vector<int> SweepTurnsFor(int enteredTurns, int maxPoints) {
   }
   return {turns.begin(), turns.end()};
 }
-
-TurnsSweep SweepTurns(const CalcState& state, const DesignFields& design, int enteredTurns,
-                      const AnalysisSettings& settings, int maxPoints) {
-  TurnsSweep sweep;
-  sweep.enteredTurns = enteredTurns;
-  DesignFields point = design;
-  for (const int turns : SweepTurnsFor(enteredTurns, maxPoints)) {
-    point.fields[kFieldPrimaryTurns - 1] = std::to_string(turns);
-    const DesignReading reading = RerunDesign(state, point);
-    SweepPoint p{turns, std::nullopt};
-    if (reading.design) {
-      p.result = Analyse(*reading.design, settings.material, settings.core, settings.wires,
-                         settings.ambientC);
-      const auto& best = sweep.minimum;
-      if (!best || p.result->totalLossW < sweep.points[*best].result->totalLossW) {
-        sweep.minimum = sweep.points.size();
-      }
-    }
-    sweep.points.push_back(std::move(p));
-  }
-  return sweep;
-}

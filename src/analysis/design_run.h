@@ -25,8 +25,12 @@ struct DesignFields {
 DesignReading RerunDesign(const CalcState& state, const DesignFields& design);
 
 // Losses against the primary turns, each point a rerun of the calculation with that many
-// turns (what the calculation makes of them: frequency, secondary turns, wire ranges and
-// lengths), analysed like the entered design.
+// turns (what the calculation makes of them: secondary turns, wire ranges and lengths),
+// analysed like the entered design. By default at the entered frequency: the swing falls as
+// the turns rise (the pulse t = Np · dB · A / U stays when Np · dB does); or with the entered
+// swing held, when the frequency moves with the turns instead.
+enum class SweepHold { Frequency, Swing };
+
 struct SweepPoint {
   int turns = 0;
   std::optional<AnalysisResult> result;  // nullopt where that run gives no design
@@ -35,15 +39,19 @@ struct SweepPoint {
 struct TurnsSweep {
   std::vector<SweepPoint> points;  // in rising turns
   int enteredTurns = 0;
-  std::optional<std::size_t> minimum;  // the point with the least total loss
+  SweepHold hold = SweepHold::Frequency;
+  // The point with the least total loss among those whose windings fit and whose loss is
+  // known; the range is extended until it lies inside or the windings stop fitting.
+  std::optional<std::size_t> minimum;
 };
 
 // The analysis settings a sweep point shares with the entered design.
 struct AnalysisSettings {
-  LossMaterial material;
+  Material material;
   std::optional<CoreInput> core;
   std::vector<WireSize> wires;
   double ambientC = 25;
+  std::optional<double> coreTemperatureC;  // the core temperature the user fixes, if any
 };
 
 inline constexpr int kSweepPoints = 100;
@@ -53,4 +61,9 @@ inline constexpr int kSweepPoints = 100;
 std::vector<int> SweepTurnsFor(int enteredTurns, int maxPoints = kSweepPoints);
 
 TurnsSweep SweepTurns(const CalcState& state, const DesignFields& design, int enteredTurns,
-                      const AnalysisSettings& settings, int maxPoints = kSweepPoints);
+                      const AnalysisSettings& settings, int maxPoints = kSweepPoints,
+                      SweepHold hold = SweepHold::Frequency);
+
+// The design's fields at `turns` primary turns: the entered swing scaled by
+// enteredTurns / turns when the frequency is held, as entered when the swing is.
+DesignFields FieldsAtTurns(const DesignFields& design, int enteredTurns, int turns, SweepHold hold);

@@ -17,12 +17,14 @@ double ThermalResistance(double veM3) {
   return kRthCoefficient * std::pow(veM3 / kCubicCentimetre, kRthExponent);
 }
 
-std::optional<double> SaturationAt(const LossMaterial& material, double temperatureC) {
+std::optional<double> SaturationAt(const Material& material, double temperatureC) {
   const auto& low = material.bsat25T;
   const auto& high = material.bsat100T;
-  if (low && high) {
-    return std::max(0.0, *low + (*high - *low) * (temperatureC - kLowC) / (kHighC - kLowC));
-  }
-  if (low) return low;
-  return high;
+  if (!low || !high) return low ? low : high;
+  const double t = temperatureC;
+  if (t <= kLowC) return low;
+  if (t <= kHighC) return *low + (*high - *low) * (t - kLowC) / (kHighC - kLowC);
+  const auto& curie = material.curieC;
+  if (!curie || *curie <= kHighC) return high;
+  return *high * std::max(0.0, (*curie - t) / (*curie - kHighC));
 }

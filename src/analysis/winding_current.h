@@ -1,5 +1,6 @@
 #pragma once
 
+#include "harmonics.h"
 #include "topology.h"
 
 // RMS current of each winding (of each half, for a centre-tapped one) from the entered
@@ -16,11 +17,17 @@
 //    Irms = Ipk·√(D/3) and Ipk·n·√((1−D)/3).
 // Source of the RMS of these waveforms: the integral of i² over the period, e.g.
 // R. W. Erickson, D. Maksimović, "Fundamentals of Power Electronics", 3rd ed., 2020, Appendix A.
+// The waveforms themselves, over one period T with the pulse D·T first (of each half, for a
+// centre-tapped winding), for the copper loss by harmonics: forward, flat I (I·n) during D·T;
+// double-ended, +I for T/2 and −I for T/2 (a centre-tapped half: I for T/2, then nothing);
+// flyback, the primary rising 0 → Ipk over D·T, the secondary falling Ipk·n → 0 over the rest.
 struct WindingCurrents {
   double primaryRmsA = 0;
   double secondaryRmsA = 0;
   double primaryPeakA = 0;
   double secondaryPeakA = 0;
+  CurrentWaveform primary;
+  CurrentWaveform secondary;
 };
 
 struct CurrentInputs {
@@ -30,6 +37,7 @@ struct CurrentInputs {
   double duty = 0;             // pulse / period
   bool primaryTapped = false;
   bool secondaryTapped = false;
+  double periodS = 1;  // of the switching; the RMS values do not depend on it
 };
 
 WindingCurrents CurrentsFor(const CurrentInputs& in);

@@ -88,6 +88,24 @@ struct IgseCoefficients {
   double beta = 0;
 };
 
+// A maker's data-sheet core-loss curve under sinusoidal flux, as the data sheet plots it on
+// log-log paper: at one frequency and temperature, the volume loss against the peak flux
+// density, both held as natural logarithms of their SI values (ln T, ln W/m³), in rising flux.
+struct LossCurve {
+  double lnFrequencyHz = 0;
+  std::vector<double> lnPeakT;
+  std::vector<double> lnLossWm3;
+};
+
+// The source ID (SOURCES.md) of the makers' loss curves.
+inline constexpr char kLossCurvesSource[] = "MAGNET-DS";
+
+// The curves at one core temperature, in rising frequency.
+struct LossCurvesAt {
+  double temperatureC = 0;
+  std::vector<LossCurve> curves;
+};
+
 enum class MaterialKind { Ferrite, Powder };
 
 struct Material {
@@ -105,6 +123,7 @@ struct Material {
   std::optional<double> fMaxHz;
   std::vector<SteinmetzRange> steinmetz;  // in order of frequency
   std::optional<IgseCoefficients> igse;
+  std::vector<LossCurvesAt> lossCurves;  // the makers' curves, in rising temperature; often none
   std::string source;
   std::string notes;       // caveats and corrections (English)
   std::string correction;  // what was corrected in the source's data, in Russian

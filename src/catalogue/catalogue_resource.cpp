@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "catalogue_table.h"
+#include "loss_curves.h"
 
 namespace {
 
@@ -17,6 +18,18 @@ QByteArray ReadResource(const QString& name) {
   return file.readAll();
 }
 
+// Each material's data-sheet loss curves, from the file named after it where there is one.
+void AddLossCurves(Catalogue& catalogue) {
+  for (Material& material : catalogue.materials) {
+    const QString name =
+        QStringLiteral("loss-curves/%1.csv").arg(QString::fromStdString(material.name));
+    if (!QFile::exists(kFolder + name)) continue;
+    const QByteArray text = ReadResource(name);
+    material.lossCurves =
+        ReadLossCurves(name.toStdString(), std::string_view(text.constData(), text.size()));
+  }
+}
+
 Catalogue Load() {
   Catalogue catalogue;
   const QByteArray cores = ReadResource(QStringLiteral("cores.tsv"));
@@ -25,6 +38,7 @@ Catalogue Load() {
   catalogue.cores = ReadCores(std::string_view(cores.constData(), cores.size()));
   catalogue.materials = ReadMaterials(std::string_view(materials.constData(), materials.size()));
   catalogue.wires = ReadWires(std::string_view(wires.constData(), wires.size()));
+  AddLossCurves(catalogue);
   return catalogue;
 }
 

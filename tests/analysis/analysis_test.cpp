@@ -24,12 +24,14 @@ std::vector<WireSize> Wires() {
   return wires;
 }
 
-LossMaterial N87() {
-  LossMaterial m;
+Material N87() {
+  Material m;
   m.name = "N87";
   m.bsat25T = 0.4952;
   m.bsat100T = 0.3898;
-  m.igse = IgseFit{0.79822, 1.3453, 2.5752, 25000, 500000};
+  m.igse = IgseCoefficients{0.79822, 1.3453, 2.5752};
+  m.fMinHz = 25000;
+  m.fMaxHz = 500000;
   return m;
 }
 
@@ -50,7 +52,7 @@ TEST(Analysis, ForwardDesignFiguresHangTogether) {
   EXPECT_NEAR(r.totalLossW, r.coreLossW + r.copperLossW, 1e-12);
   EXPECT_NEAR(r.thermalResistanceKW, 53 * std::pow(8.0, -0.54), 1e-9);
   EXPECT_NEAR(r.temperatureRiseK, r.thermalResistanceKW * r.totalLossW, 0.02);
-  EXPECT_NEAR(r.coreTemperatureC, 25 + r.temperatureRiseK, 1e-9);
+  EXPECT_NEAR(r.coreTemperatureC, 25 + r.temperatureRiseK, 0.01);  // settled to 0.01 K
   // 1.5 A flat during 9/20 of the period; 20 : 6 turns.
   EXPECT_NEAR(r.primary.rmsA, 1.5 * std::sqrt(0.45), 1e-9);
   EXPECT_NEAR(r.secondary.rmsA, 1.5 * 20 / 6 * std::sqrt(0.45), 1e-9);
@@ -115,15 +117,15 @@ TEST(Analysis, DoubleEndedSwingAndACatalogueCore) {
   EXPECT_NEAR(catalogue.coreLossW, catalogue.pvWm3 * 17300e-9, 1e-12);
 }
 
-// A 1.13 mm secondary at 172 kHz is over six skin depths thick: strands of a thinner wire
-// carry the same current with less AC loss. A 0.44 mm primary gets no suggestion when it
-// is below two skin depths.
+// The flyback's secondary, a single wire several skin depths thick carrying a triangular
+// current: strands of a thinner wire carry the same current with less AC loss, harmonics and
+// all. A primary below two skin depths gets no suggestion.
 TEST(Analysis, StrandsForAThickWire) {
-  const AnalysisResult r = Analyse(Design(24, kTappedFields), N87(), std::nullopt, Wires(), 25);
+  const AnalysisResult r = Analyse(Design(3, kFlybackFields), N87(), std::nullopt, Wires(), 25);
   ASSERT_TRUE(r.secondary.strands);
   EXPECT_LE(r.secondary.strands->wire.nominalM, 2 * r.skinDepthM);
   EXPECT_LT(r.secondary.strands->racOhm, r.secondary.racOhm);
-  const double copper = 3 * std::pow(r.secondary.diameterM, 2);
+  const double copper = std::pow(r.secondary.diameterM, 2);
   // About the same copper: not less, and not so much more that the bunch wins by copper.
   const double bunch =
       r.secondary.strands->strands * std::pow(r.secondary.strands->wire.nominalM, 2);
@@ -134,38 +136,119 @@ TEST(Analysis, StrandsForAThickWire) {
   }
 }
 
-TEST(Analysis, Verdicts) {
-  const DesignInput flyback = Design(3, kFlybackFields);
-  EXPECT_EQ(Analyse(flyback, N87(), std::nullopt, Wires(), 25).verdict, Verdict::Ok);
+// Loss that grows faster with temperature than the core sheds it.
+Material Runaway() {
+  Material m;
+  m.name = "runaway";
+  m.curieC = 210;
+  m.bsat25T = 0.5;
+  m.steinmetz = {{1, 1e7, 1, 1.3, 2.5, 1, 0, 0.01}};
+  return m;
+}
 
-  // The same design too hot: a warm enclosure pushes the core past 100 °C.
-  const AnalysisResult warm = Analyse(flyback, N87(), std::nullopt, Wires(), 90);
-  EXPECT_GT(warm.coreTemperatureC, kHotCoreC);
-  EXPECT_EQ(warm.verdict, Verdict::Hot);
-
-  // A material that saturates at the swing, once warm (Bsat falls with temperature).
-  LossMaterial weak = N87();
+// Each rule of the verdict, in its order: the first that holds decides.
+TEST(Analysis, VerdictTable) {
+  const DesignInput flyback = Design(3, kFlybackFields);  // peak flux 0.1 T, fits
+  const DesignInput forward = Design(1, kForwardFields);  // windings that do not fit
+  Material noData = N87();
+  noData.igse.reset();
+  Material weak = N87();  // saturates at the swing: 0.8 · 0.12 T < 0.1 T
   weak.bsat25T = 0.12;
   weak.bsat100T = 0.08;
-  EXPECT_EQ(Analyse(flyback, weak, std::nullopt, Wires(), 25).verdict, Verdict::Saturates);
+  Material marginal = N87();  // 0.1 T below Bsat, but above 0.8 · Bsat
+  marginal.bsat25T = marginal.bsat100T = 0.11;
+  Material hotAndWeak = Runaway();
+  hotAndWeak.bsat25T = 0.05;
+  struct Case {
+    const char* name;
+    const DesignInput& design;
+    Material material;
+    std::optional<double> coreC;
+    Verdict verdict;
+  };
+  const Case cases[] = {
+      {"fits, cool", flyback, N87(), std::nullopt, Verdict::Ok},
+      {"windings do not fit", forward, N87(), std::nullopt, Verdict::DoesNotFit},
+      {"do not fit and no data", forward, noData, std::nullopt, Verdict::DoesNotFit},
+      {"no loss data", flyback, noData, std::nullopt, Verdict::Unknown},
+      {"no loss data, saturating", flyback,
+       [&] {
+         Material m = weak;
+         m.igse.reset();
+         return m;
+       }(),
+       std::nullopt, Verdict::Unknown},
+      {"thermal runaway", flyback, Runaway(), std::nullopt, Verdict::Overheats},
+      {"runaway and saturating", flyback, hotAndWeak, std::nullopt, Verdict::Overheats},
+      {"fixed above the Curie point", flyback,
+       [] {
+         Material m = N87();
+         m.curieC = 210;
+         return m;
+       }(),
+       220.0, Verdict::Overheats},
+      {"saturates", flyback, weak, std::nullopt, Verdict::Saturates},
+      {"within Bsat but not its margin", flyback, marginal, std::nullopt, Verdict::Saturates},
+      {"a warm enclosure is no verdict by itself", flyback, N87(), std::nullopt, Verdict::Ok},
+  };
+  for (const Case& c : cases) {
+    const AnalysisResult r = Analyse(c.design, c.material, std::nullopt, Wires(), 25, c.coreC);
+    EXPECT_EQ(r.verdict, c.verdict) << c.name << ": " << VerdictKey(r.verdict);
+  }
+  const AnalysisResult ok = Analyse(flyback, N87(), std::nullopt, Wires(), 90);
+  EXPECT_GT(ok.coreTemperatureC, 100);
+  EXPECT_EQ(ok.verdict, Verdict::Ok);
+  ASSERT_TRUE(ok.fluxMarginT);
+  EXPECT_NEAR(*ok.fluxMarginT, kSaturationShare * *SaturationAt(N87(), ok.coreTemperatureC) - 0.1,
+              1e-9);
+}
 
-  // Loss that grows faster with temperature than the core sheds it: a runaway, hot.
-  LossMaterial runaway;
-  runaway.name = "runaway";
-  runaway.steinmetz = {{1, 1e7, 1, 1.3, 2.5, 1, 0, 0.01}};
-  const AnalysisResult r = Analyse(flyback, runaway, std::nullopt, Wires(), 25);
-  EXPECT_TRUE(r.thermalRunaway);
-  EXPECT_EQ(r.verdict, Verdict::Hot);
+// After a runaway the figures are those of one state: the losses at the limit temperature,
+// which would drive the core beyond it.
+TEST(Analysis, RunawayShowsTheLossesOfTheLimit) {
+  const DesignInput flyback = Design(3, kFlybackFields);
+  const AnalysisResult r = Analyse(flyback, Runaway(), std::nullopt, Wires(), 25);
+  ASSERT_TRUE(r.thermalRunaway);
+  EXPECT_EQ(r.temperatureLimitC, 210);
+  EXPECT_EQ(r.coreTemperatureC, 210);
+  const AnalysisResult atLimit = Analyse(flyback, Runaway(), std::nullopt, Wires(), 25, 210.0);
+  EXPECT_DOUBLE_EQ(r.totalLossW, atLimit.totalLossW);
+  EXPECT_DOUBLE_EQ(r.temperatureRiseK, r.thermalResistanceKW * r.totalLossW);
+  EXPECT_GT(25 + r.temperatureRiseK, r.temperatureLimitC);
+}
+
+// A core temperature the user fixes: the losses there, no iteration, the rise still given.
+TEST(Analysis, FixedCoreTemperature) {
+  const DesignInput flyback = Design(3, kFlybackFields);
+  Material m = N87();
+  m.igse.reset();
+  m.steinmetz = {
+      {1, 1e7, 13824.104, 1.1889503, 2.6264456, 0.0098084971, 0.00014772944, 7.1492095e-07}};
+  const AnalysisResult estimated = Analyse(flyback, m, std::nullopt, Wires(), 25);
+  const AnalysisResult fixed = Analyse(flyback, m, std::nullopt, Wires(), 25, 100.0);
+  EXPECT_FALSE(estimated.fixedTemperature);
+  EXPECT_TRUE(fixed.fixedTemperature);
+  EXPECT_EQ(fixed.coreTemperatureC, 100);
+  EXPECT_LT(fixed.coreLossW, estimated.coreLossW);  // this ferrite loses least near 100 °C
+  EXPECT_DOUBLE_EQ(fixed.temperatureRiseK, fixed.thermalResistanceKW * fixed.totalLossW);
 }
 
 TEST(Analysis, SaturationAtTemperature) {
-  const LossMaterial m = N87();
+  const Material m = N87();
   EXPECT_NEAR(*SaturationAt(m, 25), 0.4952, 1e-12);
   EXPECT_NEAR(*SaturationAt(m, 62.5), (0.4952 + 0.3898) / 2, 1e-12);
-  LossMaterial only100;
+  Material only100;
   only100.bsat100T = 0.35;
   EXPECT_NEAR(*SaturationAt(only100, 25), 0.35, 1e-12);
-  EXPECT_FALSE(SaturationAt(LossMaterial{}, 25));
+  EXPECT_FALSE(SaturationAt(Material{}, 25));
+  // No extrapolation of the two values: the 25 °C one below, down to zero at the Curie
+  // point above 100 °C, the 100 °C value held without a Curie point.
+  EXPECT_NEAR(*SaturationAt(m, -20), 0.4952, 1e-12);
+  Material withCurie = m;
+  withCurie.curieC = 210;
+  EXPECT_NEAR(*SaturationAt(withCurie, 155), 0.3898 / 2, 1e-12);
+  EXPECT_NEAR(*SaturationAt(withCurie, 250), 0, 1e-12);
+  EXPECT_NEAR(*SaturationAt(m, 150), 0.3898, 1e-12);
 }
 
 }  // namespace

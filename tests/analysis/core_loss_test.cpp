@@ -13,10 +13,12 @@ constexpr double kKi = 0.79822;
 constexpr double kAlpha = 1.3453;
 constexpr double kBeta = 2.5752;
 
-LossMaterial N87() {
-  LossMaterial m;
+Material N87() {
+  Material m;
   m.name = "N87";
-  m.igse = IgseFit{kKi, kAlpha, kBeta, 25000, 500000};
+  m.igse = IgseCoefficients{kKi, kAlpha, kBeta};
+  m.fMinHz = 25000;
+  m.fMaxHz = 500000;
   return m;
 }
 
@@ -96,28 +98,50 @@ TEST(CoreLoss, DerivedKiGivesTheSteinmetzLossOfASineForAlphaTwo) {
 }
 
 TEST(CoreLoss, ModelChoice) {
-  LossMaterial m = N87();
-  EXPECT_EQ(ChooseLossModel(m, 100e3, 25).name, "igse");
-  EXPECT_TRUE(ChooseLossModel(m, 100e3, 25).inFrequencyRange);
-  EXPECT_FALSE(ChooseLossModel(m, 1e6, 25).inFrequencyRange);
+  Material m = N87();
+  EXPECT_EQ(ChooseLossModel(m, 100e3, 0.1, 25).name, "igse");
+  EXPECT_TRUE(ChooseLossModel(m, 100e3, 0.1, 25).inRange);
+  EXPECT_FALSE(ChooseLossModel(m, 1e6, 0.1, 25).inRange);
 
-  // Without an iGSE fit: the Steinmetz range that holds the frequency, its temperature
-  // factor applied, the nearest range outside them all.
-  m.igse.reset();
+  // Steinmetz ranges come before the iGSE fit (they carry the temperature): the range that
+  // holds the frequency, its temperature factor applied, the nearest range outside them all.
   m.steinmetz = {{1, 100e3, 10, 1.2, 2.6, 0.01, 1e-4, 1e-6},
                  {100e3, 300e3, 8, 1.8, 2.6, 0.02, 2e-4, 1e-6}};
-  const LossModel low = ChooseLossModel(m, 50e3, 100);
+  const LossModel low = ChooseLossModel(m, 50e3, 0.1, 100);
   EXPECT_EQ(low.name, "steinmetz");
   EXPECT_DOUBLE_EQ(low.alpha, 1.2);
   const double factor = 0.01 - 1e-4 * 100 + 1e-6 * 100 * 100;
   EXPECT_NEAR(low.ki, IgseKiFromSteinmetz(10 * factor, 1.2, 2.6), 1e-12);
-  EXPECT_TRUE(low.inFrequencyRange);
-  const LossModel high = ChooseLossModel(m, 1e6, 25);
+  EXPECT_TRUE(low.inRange);
+  const LossModel high = ChooseLossModel(m, 1e6, 0.1, 25);
   EXPECT_DOUBLE_EQ(high.alpha, 1.8);
-  EXPECT_FALSE(high.inFrequencyRange);
+  EXPECT_FALSE(high.inRange);
 
+  // The makers' curves come first; a sine at a node gives the node's loss back through kᵢ.
+  const double lossAtNode = 2e5;
+  m.lossCurves = {
+      {25,
+       {{std::log(50e3), {std::log(0.05), std::log(0.2)}, {std::log(2e4), std::log(6e5)}},
+        {std::log(200e3),
+         {std::log(0.05), std::log(0.2)},
+         {std::log(1e5), std::log(lossAtNode)}}}}};
+  const LossModel curves = ChooseLossModel(m, 200e3, 0.2, 25);
+  EXPECT_EQ(curves.name, "curves");
+  const double k = curves.ki * std::pow(2 * M_PI, curves.alpha) *
+                   std::pow(2.0, curves.beta - curves.alpha) * std::tgamma((curves.alpha + 1) / 2) /
+                   (std::sqrt(M_PI) * std::tgamma(curves.alpha / 2 + 1));
+  EXPECT_NEAR(k * std::pow(200e3, curves.alpha) * std::pow(0.2, curves.beta), lossAtNode,
+              lossAtNode * 1e-9);
+  EXPECT_FALSE(ChooseLossModel(m, 400e3, 0.1, 25).inRange);  // beyond the frequencies
+  EXPECT_FALSE(ChooseLossModel(m, 100e3, 0.3, 25).inRange);  // beyond the flux
+  EXPECT_FALSE(ChooseLossModel(m, 100e3, 0.1, 60).inRange);  // beyond the temperatures
+  EXPECT_TRUE(ChooseLossModel(m, 100e3, 0.1, 25).inRange);
+
+  m.lossCurves.clear();
   m.steinmetz.clear();
-  EXPECT_TRUE(ChooseLossModel(m, 100e3, 25).name.empty());
+  m.igse.reset();
+  EXPECT_FALSE(ChooseLossModel(m, 100e3, 0.1, 25).Known());
+  EXPECT_TRUE(LossDataSource(m).empty());
 }
 
 }  // namespace

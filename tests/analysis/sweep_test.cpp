@@ -34,7 +34,9 @@ AnalysisSettings N87() {
   s.material.name = "N87";
   s.material.bsat25T = 0.4952;
   s.material.bsat100T = 0.3898;
-  s.material.igse = IgseFit{0.79822, 1.3453, 2.5752, 25000, 500000};
+  s.material.igse = IgseCoefficients{0.79822, 1.3453, 2.5752};
+  s.material.fMinHz = 25000;
+  s.material.fMaxHz = 500000;
   s.wires = {{"0.2", 0.2e-3, 0.226e-3, 0.239e-3},
              {"0.5", 0.5e-3, 0.544e-3, 0.566e-3},
              {"1.0", 1.0e-3, 1.062e-3, 1.094e-3}};
@@ -78,6 +80,63 @@ TEST(Sweep, APointWithoutADesign) {
   EXPECT_EQ(sweep.points.size(), 31u);
   for (const SweepPoint& p : sweep.points) EXPECT_FALSE(p.result) << p.turns;
   EXPECT_FALSE(sweep.minimum);
+}
+
+}  // namespace
+
+namespace {
+
+// At the entered frequency (the default) every point keeps the entered pulse and period, so
+// turns × swing stays as entered; with the swing held the frequency moves with the turns
+// instead. The least-loss mark sits on a point whose windings fit, never at an end of the
+// range where the windings would still fit beyond it.
+TEST(Sweep, AtTheEnteredFrequencyOrWithTheSwingHeld) {
+  const DesignFields design{kFlybackFields, kECore, 3};
+  const FinishedRun entered = RunDesign(kECore, 3, kFlybackFields);
+  const AnalysisResult direct =
+      Analyse(*entered.Read(kECore, 3).design, N87().material, std::nullopt, N87().wires, 25);
+  const TurnsSweep atFrequency = SweepTurns(entered.state, design, 10, N87());
+  const TurnsSweep atSwing =
+      SweepTurns(entered.state, design, 10, N87(), kSweepPoints, SweepHold::Swing);
+  EXPECT_EQ(atFrequency.hold, SweepHold::Frequency);
+  bool frequencyMoved = false;
+  for (const SweepPoint& p : atFrequency.points) {
+    if (!p.result) continue;
+    EXPECT_NEAR(p.result->frequencyHz, direct.frequencyHz, 1e-4 * direct.frequencyHz) << p.turns;
+    EXPECT_NEAR(p.result->flux.swingT * p.turns, direct.flux.swingT * 10, 1e-4) << p.turns;
+  }
+  for (const SweepPoint& p : atSwing.points) {
+    if (!p.result) continue;
+    EXPECT_DOUBLE_EQ(p.result->flux.swingT, direct.flux.swingT) << p.turns;
+    frequencyMoved |= std::abs(p.result->frequencyHz / direct.frequencyHz - 1) > 0.1;
+  }
+  EXPECT_TRUE(frequencyMoved);
+  for (const TurnsSweep* sweep : {&atFrequency, &atSwing}) {
+    ASSERT_TRUE(sweep->minimum);
+    const auto& points = sweep->points;
+    const SweepPoint& least = points[*sweep->minimum];
+    EXPECT_NE(least.result->verdict, Verdict::DoesNotFit);
+    for (const SweepPoint& p : points) {
+      if (p.result && p.result->verdict != Verdict::DoesNotFit) {
+        EXPECT_GE(p.result->totalLossW, least.result->totalLossW);
+      }
+    }
+    EXPECT_TRUE(
+        std::is_sorted(points.begin(), points.end(),
+                       [](const SweepPoint& a, const SweepPoint& b) { return a.turns < b.turns; }));
+  }
+}
+
+// The fields of a point: the swing scaled with the separator the entered text uses.
+TEST(Sweep, FieldsAtTurns) {
+  const DesignFields design{kFlybackFields, kECore, 3};  // 10 turns, swing "0,1"
+  EXPECT_EQ(FieldsAtTurns(design, 10, 20, SweepHold::Frequency).fields[kFieldInductionSwing - 1],
+            "0,05");
+  EXPECT_EQ(FieldsAtTurns(design, 10, 20, SweepHold::Swing).fields[kFieldInductionSwing - 1],
+            "0,1");
+  EXPECT_EQ(FieldsAtTurns(design, 10, 20, SweepHold::Frequency).fields[kFieldPrimaryTurns - 1],
+            "20");
+  EXPECT_EQ(FieldsAtTurns(design, 10, 10, SweepHold::Frequency).fields, design.fields);
 }
 
 }  // namespace

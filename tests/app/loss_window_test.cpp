@@ -14,9 +14,9 @@
 #include <QtTest>
 #include <cstring>
 
-#include "window/font_substitutions.h"
 #include "form_test_support.h"
 #include "loss_window_host.h"
+#include "window/font_substitutions.h"
 #include "window/selection_codes.h"
 
 namespace {
@@ -108,7 +108,7 @@ void LossWindowTest::followsTheCalculationInTheLocalesNumbers() {
   QCOMPARE(Figure(*window, QStringLiteral("Материал")), QStringLiteral("N87"));
   QCOMPARE(Figure(*window, QStringLiteral("Объём Ve")), QStringLiteral("8"));
   QCOMPARE(Figure(*window, QStringLiteral("Частота")), QStringLiteral("112,5"));
-  QCOMPARE(Figure(*window, QStringLiteral("Потери в сердечнике")), QStringLiteral("1,609"));
+  QCOMPARE(Figure(*window, QStringLiteral("Потери в сердечнике")), QStringLiteral("0,8558"));
 
   // And it follows the next one: twice the swing.
   form.Edit12->setText(QStringLiteral("0,4"));

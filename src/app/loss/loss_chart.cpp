@@ -40,6 +40,15 @@ QScatterSeries* Marker(const char* name, const QString& title, QScatterSeries::M
   return marker;
 }
 
+// The figures of the least-loss mark: its turns, swing and total loss.
+QString LeastLossTitle(const TurnsSweep& sweep, const QLocale& locale) {
+  if (!sweep.minimum) return QCoreApplication::translate("LossChart", "Наименьшие потери: нет");
+  const AnalysisResult& r = *sweep.points[*sweep.minimum].result;
+  return QCoreApplication::translate("LossChart", "Наименьшие потери: %1 вит., ΔB %2 Тл, %3 Вт")
+      .arg(sweep.points[*sweep.minimum].turns)
+      .arg(locale.toString(r.flux.swingT, 'g', 3), locale.toString(r.totalLossW, 'g', 3));
+}
+
 }  // namespace
 
 void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale) {
@@ -70,13 +79,20 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
                          QScatterSeries::MarkerShapeCircle, Qt::darkGreen);
   auto* minimum = Marker("LeastLoss", QCoreApplication::translate("LossChart", "Наименьшие потери"),
                          QScatterSeries::MarkerShapeRectangle, Qt::red);
+  // The legend's entries are short, for the chart is narrow; the least loss's figures head it.
+  chart.setTitle(LeastLossTitle(sweep, locale));
+  auto* misfits =
+      Marker("DoesNotFit", QCoreApplication::translate("LossChart", "Обмотки не помещаются"),
+             QScatterSeries::MarkerShapeCircle, Qt::gray);
+  misfits->setMarkerSize(kMarkerSize / 2);
   for (std::size_t i = 0; i < sweep.points.size(); ++i) {
     const SweepPoint& p = sweep.points[i];
     if (!p.result) continue;
+    if (p.result->verdict == Verdict::DoesNotFit) misfits->append(p.turns, p.result->totalLossW);
     if (p.turns == sweep.enteredTurns) entered->append(p.turns, p.result->totalLossW);
     if (sweep.minimum == i) minimum->append(p.turns, p.result->totalLossW);
   }
-  for (QScatterSeries* marker : {entered, minimum}) {
+  for (QScatterSeries* marker : {misfits, entered, minimum}) {
     const QColor color = marker->color();
     chart.addSeries(marker);
     marker->setColor(color);
@@ -85,7 +101,11 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
 
   auto* turns = new QValueAxis;
   turns->setObjectName(QStringLiteral("TurnsAxis"));
-  turns->setTitleText(QCoreApplication::translate("LossChart", "Витков первички"));
+  turns->setTitleText(
+      sweep.hold == SweepHold::Frequency
+          ? QCoreApplication::translate("LossChart", "Витков первички (частота как введена)")
+          : QCoreApplication::translate("LossChart",
+                                        "Витков первички (размах индукции как введён)"));
   turns->setLabelFormat(QStringLiteral("%.0f"));
   if (!sweep.points.empty()) {
     turns->setRange(sweep.points.front().turns, sweep.points.back().turns);

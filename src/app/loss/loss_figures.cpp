@@ -16,13 +16,32 @@ QString YesNo(bool value) {
                : QCoreApplication::translate("LossFigures", "нет");
 }
 
-QString LossModelText(const LossModel& model) {
+QString LossModelText(const AnalysisResult& r) {
+  const LossModel& model = r.lossModel;
   QString text = model.name == "igse" ? QStringLiteral("iGSE")
                  : model.name == "steinmetz"
                      ? QCoreApplication::translate("LossFigures", "Штейнмец → iGSE")
+                 : model.name == "curves"
+                     ? QCoreApplication::translate("LossFigures", "кривые изготовителя → iGSE")
                      : QCoreApplication::translate("LossFigures", "нет данных");
-  if (!model.name.empty() && !model.inFrequencyRange)
-    text += QCoreApplication::translate("LossFigures", ", вне диапазона частот");
+  if (model.Known() && !model.inRange)
+    text += QCoreApplication::translate("LossFigures", ", вне диапазона данных");
+  if (model.Known()) text += QStringLiteral(" [%1]").arg(QString::fromStdString(r.lossData));
+  return text;
+}
+
+// A loss figure, or "unknown" for a material without loss data.
+QString LossText(const AnalysisResult& r, double value, const QLocale& locale) {
+  return r.lossModel.Known() ? Significant(value, locale)
+                             : QCoreApplication::translate("LossFigures", "неизвестно");
+}
+
+QString CoreTemperatureText(const AnalysisResult& r, const QLocale& locale) {
+  if (r.thermalRunaway)
+    return QCoreApplication::translate("LossFigures", "выше %1")
+        .arg(Significant(r.temperatureLimitC, locale));
+  QString text = Significant(r.coreTemperatureC, locale);
+  if (r.fixedTemperature) text += QCoreApplication::translate("LossFigures", " (задана)");
   return text;
 }
 
@@ -84,7 +103,11 @@ QString Significant(double value, const QLocale& locale, int digits) {
 
 QString VerdictText(Verdict verdict) {
   switch (verdict) {
-    case Verdict::Hot:
+    case Verdict::DoesNotFit:
+      return QCoreApplication::translate("LossFigures", "обмотки не помещаются");
+    case Verdict::Unknown:
+      return QCoreApplication::translate("LossFigures", "неизвестно: нет данных о потерях");
+    case Verdict::Overheats:
       return QCoreApplication::translate("LossFigures", "перегрев");
     case Verdict::Saturates:
       return QCoreApplication::translate("LossFigures", "насыщение");
@@ -115,12 +138,11 @@ QList<FigureRow> FigureRows(const AnalysisResult& r, const QLocale& l) {
        Significant(r.flux.riseS * kMicro, l) + QStringLiteral(" / ") +
            Significant(r.flux.fallS * kMicro, l),
        QCoreApplication::translate("LossFigures", "мкс")},
-      {QCoreApplication::translate("LossFigures", "Модель потерь"), LossModelText(r.lossModel),
-       QString()},
+      {QCoreApplication::translate("LossFigures", "Модель потерь"), LossModelText(r), QString()},
       {QCoreApplication::translate("LossFigures", "Удельные потери Pv"),
-       Significant(r.pvWm3 * kKilo, l), QCoreApplication::translate("LossFigures", "кВт/м³")},
+       LossText(r, r.pvWm3 * kKilo, l), QCoreApplication::translate("LossFigures", "кВт/м³")},
       {QCoreApplication::translate("LossFigures", "Потери в сердечнике"),
-       Significant(r.coreLossW, l), QCoreApplication::translate("LossFigures", "Вт")},
+       LossText(r, r.coreLossW, l), QCoreApplication::translate("LossFigures", "Вт")},
       {QCoreApplication::translate("LossFigures", "Толщина скин-слоя"),
        Significant(r.skinDepthM * kMilli, l), QCoreApplication::translate("LossFigures", "мм")},
   };
@@ -129,7 +151,7 @@ QList<FigureRow> FigureRows(const AnalysisResult& r, const QLocale& l) {
   rows << FigureRow{QCoreApplication::translate("LossFigures", "Потери в меди"),
                     Significant(r.copperLossW, l), QCoreApplication::translate("LossFigures", "Вт")}
        << FigureRow{QCoreApplication::translate("LossFigures", "Потери всего"),
-                    Significant(r.totalLossW, l), QCoreApplication::translate("LossFigures", "Вт")}
+                    LossText(r, r.totalLossW, l), QCoreApplication::translate("LossFigures", "Вт")}
        << FigureRow{QCoreApplication::translate("LossFigures", "Тепловое сопротивление"),
                     Significant(r.thermalResistanceKW, l),
                     QCoreApplication::translate("LossFigures", "К/Вт")}
@@ -137,13 +159,21 @@ QList<FigureRow> FigureRows(const AnalysisResult& r, const QLocale& l) {
                     Significant(r.temperatureRiseK, l),
                     QCoreApplication::translate("LossFigures", "К")}
        << FigureRow{QCoreApplication::translate("LossFigures", "Температура сердечника"),
-                    Significant(r.coreTemperatureC, l), QStringLiteral("°C")}
+                    CoreTemperatureText(r, l), QStringLiteral("°C")}
+       << FigureRow{QCoreApplication::translate("LossFigures", "Запас по температуре"),
+                    r.thermalRunaway ? QStringLiteral("—")
+                                     : Significant(r.temperatureLimitC - r.coreTemperatureC, l),
+                    QCoreApplication::translate("LossFigures", "К")}
        << FigureRow{QCoreApplication::translate("LossFigures", "Тепловой разгон"),
                     YesNo(r.thermalRunaway), QString()}
        << FigureRow{QCoreApplication::translate("LossFigures",
                                                 "Индукция насыщения при этой температуре"),
                     r.saturationT ? Significant(*r.saturationT, l)
                                   : QCoreApplication::translate("LossFigures", "нет данных"),
+                    QCoreApplication::translate("LossFigures", "Тл")}
+       << FigureRow{QCoreApplication::translate("LossFigures", "Запас по индукции до %1 Bнас")
+                        .arg(l.toString(kSaturationShare)),
+                    r.fluxMarginT ? Significant(*r.fluxMarginT, l) : QStringLiteral("—"),
                     QCoreApplication::translate("LossFigures", "Тл")}
        << FigureRow{QCoreApplication::translate("LossFigures", "Итог"), VerdictText(r.verdict),
                     QString()};

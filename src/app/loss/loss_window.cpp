@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -27,10 +28,16 @@ namespace {
 constexpr char kMaterialKey[] = "LossWindow/material";
 constexpr char kCoreKey[] = "LossWindow/core";
 constexpr char kAmbientKey[] = "LossWindow/ambientC";
+constexpr char kCoreTemperatureKey[] = "LossWindow/coreTemperatureC";
+constexpr char kHoldSwingKey[] = "LossWindow/sweepHoldsSwing";
 constexpr char kDefaultMaterial[] = "N87";
 constexpr double kDefaultAmbientC = 25;
 constexpr double kLowestAmbientC = -60;
 constexpr double kHighestAmbientC = 150;
+// The core temperature box: its least value stands for "estimated from the losses", the
+// others fix the core temperature (data sheets compare losses at 100 °C).
+constexpr double kEstimatedCoreC = kLowestAmbientC - 1;
+constexpr double kHighestCoreC = 400;
 constexpr QSize kInitialSize(1180, 860);
 constexpr int kRowPadding = 6;
 constexpr int kChartMinimumWidth = 420;
@@ -94,10 +101,29 @@ void LossWindow::CreateControls() {
   const bool usable = remembered && ambient >= kLowestAmbientC && ambient <= kHighestAmbientC;
   ambient_->setValue(usable ? ambient : kDefaultAmbientC);
 
+  coreTemperature_ = new QDoubleSpinBox(this);
+  coreTemperature_->setObjectName(QStringLiteral("CoreTemperatureBox"));
+  coreTemperature_->setRange(kEstimatedCoreC, kHighestCoreC);
+  coreTemperature_->setDecimals(1);
+  coreTemperature_->setSuffix(QStringLiteral(" °C"));
+  coreTemperature_->setSpecialValueText(
+      QCoreApplication::translate("LossWindow", "по оценке нагрева"));
+  coreTemperature_->setValue(
+      Store().value(QLatin1String(kCoreTemperatureKey), kEstimatedCoreC).toDouble());
+
+  holdSwing_ = new QCheckBox(
+      QCoreApplication::translate("LossWindow", "График: держать размах &индукции, а не частоту"),
+      this);
+  holdSwing_->setObjectName(QStringLiteral("HoldSwingBox"));
+  holdSwing_->setChecked(Store().value(QLatin1String(kHoldSwingKey), false).toBool());
+
   auto* choices = new QFormLayout;
   choices->addRow(QCoreApplication::translate("LossWindow", "&Материал:"), material_);
   choices->addRow(QCoreApplication::translate("LossWindow", "&Сердечник:"), core_);
   choices->addRow(QCoreApplication::translate("LossWindow", "&Температура среды:"), ambient_);
+  choices->addRow(QCoreApplication::translate("LossWindow", "Температура с&ердечника:"),
+                  coreTemperature_);
+  choices->addRow(QString(), holdSwing_);
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusLabel"));
@@ -145,6 +171,10 @@ void LossWindow::CreateControls() {
           changed(kCoreKey, [this] { return core_->currentData(); }));
   connect(ambient_, &QDoubleSpinBox::valueChanged, this,
           changed(kAmbientKey, [this] { return QVariant(ambient_->value()); }));
+  connect(coreTemperature_, &QDoubleSpinBox::valueChanged, this,
+          changed(kCoreTemperatureKey, [this] { return QVariant(coreTemperature_->value()); }));
+  connect(holdSwing_, &QCheckBox::toggled, this,
+          changed(kHoldSwingKey, [this] { return QVariant(holdSwing_->isChecked()); }));
 }
 
 void LossWindow::FillMaterials() {
@@ -181,13 +211,14 @@ AnalysisSettings LossWindow::Settings() const {
   AnalysisSettings s;
   if (const Material* m =
           catalogue_.FindMaterial(material_->currentData().toString().toStdString())) {
-    s.material = LossMaterialOf(*m);
+    s.material = *m;
   }
   if (const QString name = core_->currentData().toString(); !name.isEmpty()) {
     if (const Core* c = catalogue_.FindCore(name.toStdString())) s.core = CoreInputOf(*c);
   }
   s.wires = StandardWires(catalogue_);
   s.ambientC = ambient_->value();
+  if (coreTemperature_->value() > kEstimatedCoreC) s.coreTemperatureC = coreTemperature_->value();
   return s;
 }
 
@@ -200,9 +231,11 @@ void LossWindow::Recompute() {
     return;
   }
   const AnalysisSettings s = Settings();
-  const AnalysisResult result = Analyse(*reading.design, s.material, s.core, s.wires, s.ambientC);
+  const AnalysisResult result =
+      Analyse(*reading.design, s.material, s.core, s.wires, s.ambientC, s.coreTemperatureC);
   const int turns = static_cast<int>(reading.design->primary.turns);
-  ShowResult(result, SweepTurns(state, design, turns, s));
+  const SweepHold hold = holdSwing_->isChecked() ? SweepHold::Swing : SweepHold::Frequency;
+  ShowResult(result, SweepTurns(state, design, turns, s, kSweepPoints, hold));
 }
 
 void LossWindow::ShowRefusal(const QString& text) {

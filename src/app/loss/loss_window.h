@@ -8,6 +8,7 @@
 #include "loss_window_plugin.h"
 
 class QChart;
+class QCheckBox;
 class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
@@ -43,6 +44,8 @@ class LossWindow : public QWidget, public LossWindowPlugin {
   QComboBox* material_ = nullptr;
   QComboBox* core_ = nullptr;
   QDoubleSpinBox* ambient_ = nullptr;
+  QDoubleSpinBox* coreTemperature_ = nullptr;  // its least value: the thermal estimate
+  QCheckBox* holdSwing_ = nullptr;             // the sweep holds the swing instead of the frequency
   QLabel* status_ = nullptr;
   QTableWidget* table_ = nullptr;
   QChartView* chartView_ = nullptr;

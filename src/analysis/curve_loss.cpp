@@ -1,0 +1,86 @@
+#include "curve_loss.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "steinmetz_ranges.h"
+
+namespace {
+
+// The step of the central differences for the local exponents: ±5 % in f and in B̂.
+const double kSlopeStep = std::log(1.05);
+
+// Where x falls among n sorted positions: between lo and lo + 1 at the share w (below 0 or
+// above 1 beyond the ends, so that the edge pair's slope carries on).
+struct Bracket {
+  std::size_t lo = 0;
+  double w = 0;
+  bool inside = false;
+};
+
+template <typename Position>
+Bracket Locate(std::size_t n, double x, Position position) {
+  if (n == 1) return {0, 0, x == position(0)};
+  std::size_t hi = 1;
+  while (hi + 1 < n && position(hi) < x) ++hi;
+  const double a = position(hi - 1);
+  const double b = position(hi);
+  return {hi - 1, (x - a) / (b - a), x >= position(0) && x <= position(n - 1)};
+}
+
+double Lerp(double a, double b, double w) {
+  return a + w * (b - a);
+}
+
+double OnCurve(const LossCurve& c, double lnB, bool& inRange) {
+  const Bracket k = Locate(c.lnPeakT.size(), lnB, [&](std::size_t i) { return c.lnPeakT[i]; });
+  inRange = inRange && k.inside;
+  if (c.lnPeakT.size() == 1) return c.lnLossWm3[0];
+  return Lerp(c.lnLossWm3[k.lo], c.lnLossWm3[k.lo + 1], k.w);
+}
+
+double AtTemperature(const LossCurvesAt& t, double lnF, double lnB, bool& inRange) {
+  const auto& curves = t.curves;
+  const Bracket k =
+      Locate(curves.size(), lnF, [&](std::size_t i) { return curves[i].lnFrequencyHz; });
+  inRange = inRange && k.inside;
+  if (curves.size() == 1) return OnCurve(curves[0], lnB, inRange);
+  return Lerp(OnCurve(curves[k.lo], lnB, inRange), OnCurve(curves[k.lo + 1], lnB, inRange), k.w);
+}
+
+// ln Pv at (ln f, ln B̂) and T; temperatures outside the data are taken at the nearest one
+// and moved by the Steinmetz temperature shape.
+double LnLoss(const std::vector<LossCurvesAt>& data, const std::vector<SteinmetzRange>& steinmetz,
+              double lnF, double lnB, double t, bool& inRange) {
+  const Bracket k = Locate(data.size(), t, [&](std::size_t i) { return data[i].temperatureC; });
+  inRange = inRange && k.inside;
+  if (k.inside && data.size() > 1) {
+    return Lerp(AtTemperature(data[k.lo], lnF, lnB, inRange),
+                AtTemperature(data[k.lo + 1], lnF, lnB, inRange), k.w);
+  }
+  const LossCurvesAt& nearest = t <= data.front().temperatureC ? data.front() : data.back();
+  const double base = AtTemperature(nearest, lnF, lnB, inRange);
+  const double f = std::exp(lnF);
+  const double there = SteinmetzTemperatureFactor(steinmetz, f, nearest.temperatureC);
+  const double here = SteinmetzTemperatureFactor(steinmetz, f, t);
+  return there > 0 && here > 0 ? base + std::log(here / there) : base;
+}
+
+}  // namespace
+
+SineLoss SineLossFromCurves(const std::vector<LossCurvesAt>& curves,
+                            const std::vector<SteinmetzRange>& steinmetz, double frequencyHz,
+                            double peakT, double temperatureC) {
+  const double lnF = std::log(frequencyHz);
+  const double lnB = std::log(peakT);
+  SineLoss out;
+  out.inRange = true;
+  out.lnLossWm3 = LnLoss(curves, steinmetz, lnF, lnB, temperatureC, out.inRange);
+  bool ignored = true;
+  const auto at = [&](double df, double db) {
+    return LnLoss(curves, steinmetz, lnF + df, lnB + db, temperatureC, ignored);
+  };
+  out.alpha = (at(kSlopeStep, 0) - at(-kSlopeStep, 0)) / (2 * kSlopeStep);
+  out.beta = (at(0, kSlopeStep) - at(0, -kSlopeStep)) / (2 * kSlopeStep);
+  return out;
+}

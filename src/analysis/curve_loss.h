@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "catalogue.h"
+
+// The sinusoidal loss a material's data-sheet curves give at a frequency, peak flux density
+// and core temperature, and the local Steinmetz exponents around that point.
+//
+// The curves are read as the data sheet draws them: ln Pv is interpolated linearly in ln B̂
+// along each curve, then linearly in ln f between the curves of neighbouring frequencies, then
+// linearly in T between neighbouring temperatures. Outside a curve's flux range, or the
+// frequencies of a temperature, the two edge points' slope carries on. Outside the temperatures
+// of the data the loss follows the shape of the material's Steinmetz temperature polynomial from
+// the nearest temperature with curves (or stays at it, for a material without one): ferrite
+// loss has a minimum near 80–100 °C and rises beyond it, which a slope taken below the minimum
+// would miss.
+//
+// The local exponents are the slopes of the interpolated surface, central differences over ±5 %
+// in f and in B̂:  α = ∂ln Pv/∂ln f,  β = ∂ln Pv/∂ln B̂ (they vary continuously with the point).
+struct SineLoss {
+  double lnLossWm3 = 0;
+  double alpha = 0;
+  double beta = 0;
+  bool inRange = false;  // the point lies within the curves' frequency, flux and temperature
+};
+
+// `curves` is not empty.
+SineLoss SineLossFromCurves(const std::vector<LossCurvesAt>& curves,
+                            const std::vector<SteinmetzRange>& steinmetz, double frequencyHz,
+                            double peakT, double temperatureC);

@@ -1,0 +1,135 @@
+// The catalogue's loss data as the analysis reads it: the makers' curves between their nodes,
+// the points the data-sheet comparison names, and the Steinmetz ranges across every
+// boundary.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "catalogue_resource.h"
+#include "core_loss.h"
+#include "curve_loss.h"
+#include "steinmetz_ranges.h"
+
+namespace {
+
+constexpr double kCurveTolerance = 0.05;  // interpolation between nodes, against the curve
+const char* const kCurveMaterials[] = {"3C90", "3C94", "3F4", "77", "78", "N27", "N49", "N87"};
+
+double SineLossWm3(const Material& m, double f, double b, double t) {
+  return std::exp(SineLossFromCurves(m.lossCurves, m.steinmetz, f, b, t).lnLossWm3);
+}
+
+TEST(LossData, EveryMaterialWithCurvesHasThem) {
+  for (const char* name : kCurveMaterials) {
+    const Material* m = BuiltInCatalogue().FindMaterial(name);
+    ASSERT_TRUE(m) << name;
+    EXPECT_FALSE(m->lossCurves.empty()) << name;
+    EXPECT_EQ(LossDataSource(*m), kLossCurvesSource) << name;
+    EXPECT_EQ(ChooseLossModel(*m, 100e3, 0.1, 100).name, "curves") << name;
+  }
+}
+
+// Between the nodes, by leaving one out: a curve taken away, the interpolation between its
+// neighbours (twice as far apart as in the data) is compared with the node. Linear
+// interpolation errs by the curvature times the square of the spacing, so between the nodes
+// of the full grid the error is a quarter of this one; that must stay within 5 % of the curve.
+// At 25 °C and 100 °C, every interior frequency and every flux of it, where the neighbours
+// come from the same data-sheet chart as the node (the same flux range; across two charts the
+// digitised curves need not join).
+TEST(LossData, BetweenTheNodesWithinFivePercentOfTheCurves) {
+  int checked = 0;
+  double worst = 0;
+  for (const char* name : kCurveMaterials) {
+    const Material& m = *BuiltInCatalogue().FindMaterial(name);
+    for (const LossCurvesAt& at : m.lossCurves) {
+      if (at.temperatureC != 25 && at.temperatureC != 100) continue;
+      for (std::size_t i = 1; i + 1 < at.curves.size(); ++i) {
+        const LossCurve& node = at.curves[i];
+        for (std::size_t j = 0; j < node.lnPeakT.size(); ++j) {
+          const double lnB = node.lnPeakT[j];
+          const auto sameChart = [&node](const LossCurve& c) {
+            return c.lnPeakT.front() == node.lnPeakT.front() &&
+                   c.lnPeakT.back() == node.lnPeakT.back();
+          };
+          if (!sameChart(at.curves[i - 1]) || !sameChart(at.curves[i + 1])) continue;
+          LossCurvesAt without = at;
+          without.curves.erase(without.curves.begin() + static_cast<std::ptrdiff_t>(i));
+          const double f = std::exp(node.lnFrequencyHz);
+          const double b = std::exp(lnB);
+          const SineLoss s = SineLossFromCurves({without}, {}, f, b, at.temperatureC);
+          const double expected = std::exp(node.lnLossWm3[j]);
+          constexpr double kHalfTheSpacingSquared = 0.25;
+          const double error =
+              kHalfTheSpacingSquared * std::abs(std::exp(s.lnLossWm3) / expected - 1);
+          worst = std::max(worst, error);
+          ++checked;
+          EXPECT_LT(error, kCurveTolerance)
+              << name << " at " << at.temperatureC << " °C, " << f << " Hz, " << b << " T";
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 500);
+  RecordProperty("worst_percent", std::to_string(worst * 100));
+}
+
+// Points read off the makers' curves between the grid's nodes (N87: 100 kHz, 200 mT; the
+// curve falls from 619 to 375 kW/m³ between 25 and 100 °C).
+TEST(LossData, DataSheetPointsBetweenTheNodes) {
+  struct Case {
+    const char* material;
+    double frequencyHz, peakT, temperatureC, lossWm3;
+  };
+  const Case cases[] = {
+      {"N87", 100e3, 0.2, 25, 619e3},
+      {"N87", 100e3, 0.2, 100, 375e3},
+  };
+  for (const Case& c : cases) {
+    const Material& m = *BuiltInCatalogue().FindMaterial(c.material);
+    EXPECT_NEAR(SineLossWm3(m, c.frequencyHz, c.peakT, c.temperatureC), c.lossWm3,
+                kCurveTolerance * c.lossWm3)
+        << c.material << " " << c.frequencyHz << " Hz " << c.peakT << " T " << c.temperatureC;
+  }
+}
+
+// No step larger than 1.2× within 1 % of frequency anywhere near a boundary between two
+// Steinmetz ranges, for every material of the catalogue, cold and warm; and the curves' loss
+// is as continuous across their own nodes in frequency and temperature.
+TEST(LossData, ContinuousAcrossEveryRangeBoundary) {
+  constexpr double kStep = 1.01;
+  constexpr double kLargestStep = 1.2;
+  constexpr double kScan = 1.3;  // the scan runs from boundary / 1.3 to boundary · 1.3
+  constexpr double kPeakT = 0.1;
+  int boundaries = 0;
+  for (const Material& m : BuiltInCatalogue().materials) {
+    for (std::size_t i = 0; i + 1 < m.steinmetz.size(); ++i) {
+      ++boundaries;
+      const double boundary = std::sqrt(m.steinmetz[i].fMaxHz * m.steinmetz[i + 1].fMinHz);
+      for (const double t : {25.0, 100.0}) {
+        const auto loss = [&](double f) {
+          const SteinmetzPoint p = SteinmetzAt(m.steinmetz, f, t);
+          return std::exp(p.lnK + p.alpha * std::log(f) + p.beta * std::log(kPeakT));
+        };
+        for (double f = boundary / kScan; f < boundary * kScan; f *= 1.001) {
+          const double ratio = loss(f * kStep) / loss(f);
+          EXPECT_LT(std::max(ratio, 1 / ratio), kLargestStep)
+              << m.name << " at " << f << " Hz, " << t << " °C";
+        }
+      }
+    }
+  }
+  EXPECT_GT(boundaries, 20);
+  const Material& n87 = *BuiltInCatalogue().FindMaterial("N87");
+  for (double f = 40e3; f < 600e3; f *= 1.001) {
+    const double ratio = SineLossWm3(n87, f * kStep, kPeakT, 60) / SineLossWm3(n87, f, kPeakT, 60);
+    EXPECT_LT(std::max(ratio, 1 / ratio), kLargestStep) << f;
+  }
+  for (double t = 0; t < 200; t += 0.5) {
+    const double ratio =
+        SineLossWm3(n87, 100e3, kPeakT, t + 1) / SineLossWm3(n87, 100e3, kPeakT, t);
+    EXPECT_LT(std::max(ratio, 1 / ratio), kLargestStep) << t;
+  }
+}
+
+}  // namespace
