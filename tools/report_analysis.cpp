@@ -1,17 +1,12 @@
 #include "report_analysis.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
 #include "design_from_run.h"
 
 namespace {
 
-constexpr int kSignificantDigits = 6;
-constexpr double kMm = 1e3;  // mm per m
-constexpr const char* kPrefix = "analysis: ";
+constexpr const char* kFaultRefusal = "the calculation ended with a fault";
 
 enum class Take { Remove, Keep };
 
@@ -33,77 +28,7 @@ std::optional<QString> TakeValue(QStringList& arguments, const QString& name, bo
   return std::nullopt;
 }
 
-std::string YesNo(bool value) {
-  return value ? "yes" : "no";
-}
-
-void AddWinding(std::vector<std::pair<std::string, std::string>>& out, const std::string& name,
-                const WindingFigures& w) {
-  out.emplace_back(name + "_rms_a", PlainNumber(w.rmsA));
-  out.emplace_back(name + "_wire_mm", PlainNumber(w.diameterM * kMm));
-  out.emplace_back(name + "_wire_standard", YesNo(w.wire.has_value()));
-  out.emplace_back(name + "_wire_in_range", YesNo(w.wire && w.wire->inRange));
-  out.emplace_back(name + "_wire_grade1_mm",
-                   PlainNumber(w.wire ? w.wire->wire.gradeOneM * kMm : 0));
-  out.emplace_back(name + "_wire_grade2_mm",
-                   PlainNumber(w.wire ? w.wire->wire.gradeTwoM * kMm : 0));
-  out.emplace_back(name + "_layers", std::to_string(w.layers));
-  out.emplace_back(name + "_rdc_ohm", PlainNumber(w.rdcOhm));
-  out.emplace_back(name + "_rac_ohm", PlainNumber(w.racOhm));
-  out.emplace_back(name + "_copper_loss_w", PlainNumber(w.lossW));
-  out.emplace_back(name + "_strands_suggested", std::to_string(w.strands ? w.strands->strands : 0));
-  out.emplace_back(name + "_strand_wire_mm",
-                   PlainNumber(w.strands ? w.strands->wire.nominalM * kMm : 0));
-}
-
 }  // namespace
-
-std::string PlainNumber(double value) {
-  if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : "nan";
-  const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
-  const int decimals = std::max(0, kSignificantDigits - 1 - exponent);
-  char buffer[64];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
-  std::string text(buffer, end);
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
-  return text;
-}
-
-std::vector<std::pair<std::string, std::string>> AnalysisFigures(const AnalysisResult& r) {
-  std::vector<std::pair<std::string, std::string>> out = {
-      {"material", r.material},
-      {"core", r.core.empty() ? "calculation" : r.core},
-      {"ve_m3", PlainNumber(r.veM3)},
-      {"frequency_hz", PlainNumber(r.frequencyHz)},
-      {"flux_swing_t", PlainNumber(r.flux.swingT)},
-      {"flux_peak_t", PlainNumber(r.flux.peakT)},
-      {"rise_s", PlainNumber(r.flux.riseS)},
-      {"fall_s", PlainNumber(r.flux.fallS)},
-      {"loss_model", r.lossModel.name.empty() ? "none" : r.lossModel.name},
-      {"loss_model_in_range", YesNo(r.lossModel.inFrequencyRange)},
-      {"pv_w_m3", PlainNumber(r.pvWm3)},
-      {"core_loss_w", PlainNumber(r.coreLossW)},
-      {"skin_depth_mm", PlainNumber(r.skinDepthM * kMm)},
-  };
-  AddWinding(out, "primary", r.primary);
-  AddWinding(out, "secondary", r.secondary);
-  const std::vector<std::pair<std::string, std::string>> rest = {
-      {"copper_loss_w", PlainNumber(r.copperLossW)},
-      {"total_loss_w", PlainNumber(r.totalLossW)},
-      {"thermal_resistance_k_w", PlainNumber(r.thermalResistanceKW)},
-      {"temperature_rise_k", PlainNumber(r.temperatureRiseK)},
-      {"core_temperature_c", PlainNumber(r.coreTemperatureC)},
-      {"thermal_runaway", YesNo(r.thermalRunaway)},
-      {"bsat_t", r.saturationT ? PlainNumber(*r.saturationT) : "unknown"},
-      {"verdict", VerdictKey(r.verdict)},
-  };
-  out.insert(out.end(), rest.begin(), rest.end());
-  return out;
-}
 
 std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::string& error) {
   const bool enabled = arguments.removeAll(QStringLiteral("--analysis")) > 0;
@@ -155,12 +80,12 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
   return analysis;
 }
 
-std::vector<std::pair<std::string, std::string>> ReportAnalysis::Figures(
-    const CalcState& state, std::uint8_t coreKind, std::uint8_t converterMode,
-    const std::vector<std::string>& lines, const std::string& decimalSeparator,
-    bool faulted) const {
-  if (faulted) return {{"none", "the calculation ended with a fault"}};
-  const DesignReading reading = ReadDesign(state, coreKind, converterMode, lines, decimalSeparator);
-  if (!reading.design) return {{"none", reading.refusal}};
-  return AnalysisFigures(Analyse(*reading.design, material_, core_, wires_, ambientC_));
+std::vector<AnalysisRow> ReportAnalysis::Rows(const CalcState& state,
+                                              const RunRecord& record) const {
+  const DesignReading reading = ReadDesign(state, record);
+  if (!reading.design) {
+    // A fault's message is the report's own "failure:" line.
+    return {RefusalRow(reading.reason == Refusal::Fault ? kFaultRefusal : reading.refusal)};
+  }
+  return AnalysisRows(Analyse(*reading.design, material_, core_, wires_, ambientC_));
 }
