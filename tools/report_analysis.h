@@ -42,4 +42,3 @@ class ReportAnalysis {
   std::vector<WireSize> wires_;
   double ambientC_ = 25;
 };
-

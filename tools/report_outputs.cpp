@@ -51,7 +51,8 @@ QJsonValue JsonValue(const RowValue& value) {
 
 QJsonObject AnalysisJson(const std::vector<AnalysisRow>& rows) {
   QJsonObject analysis;
-  for (const AnalysisRow& row : rows) analysis[QString::fromStdString(row.key)] = JsonValue(row.value);
+  for (const AnalysisRow& row : rows)
+    analysis[QString::fromStdString(row.key)] = JsonValue(row.value);
   return analysis;
 }
 
@@ -87,7 +88,8 @@ bool WritePdf(const QString& path, const std::vector<FileReport>& reports) {
   for (const FileReport& report : reports) {
     std::vector<DocumentSection> sections;
     if (!report.analysis.empty())
-      sections.push_back(AnalysisSection(report.analysis, report.language, report.decimalSeparator));
+      sections.push_back(
+          AnalysisSection(report.analysis, report.language, report.decimalSeparator));
     documents.push_back(MakeReportDocument(report.source, now, std::move(sections)));
   }
   QSaveFile file(path);

@@ -10,8 +10,8 @@
 
 #include "analysis_rows.h"
 #include "calc_view.h"
-#include "run_record.h"
 #include "report_document.h"
+#include "run_record.h"
 #include "settings_file.h"
 
 // What vusko2-report writes besides the text report: the report as one JSON document

@@ -165,8 +165,8 @@ int main(int argc, char* argv[]) {
     }
     std::optional<QString> loadFailure;
     if (loaded.failure) loadFailure = QString::fromStdString(LoadFailureText(*loaded.failure));
-    FileReport report{file, loadFailure, failure, ReportSourceOf(record), {},
-                      language.language, separator};
+    FileReport report{file, loadFailure,       failure,  ReportSourceOf(record),
+                      {},   language.language, separator};
     if (analysis) report.analysis = analysis->Rows(state, record);
     output.Add(std::move(report));
   }

@@ -25,16 +25,16 @@ struct Bilingual {
 struct RowValue {
   enum class Type { Number, Count, YesNo, Name };
   Type type = Type::Number;
-  std::optional<double> number;  // Number and Count, in the key's unit; nothing: not known
-  bool yes = false;              // YesNo
-  std::string name;              // Name: as the key's value gives it
+  std::optional<double> number;        // Number and Count, in the key's unit; nothing: not known
+  bool yes = false;                    // YesNo
+  std::string name;                    // Name: as the key's value gives it
   std::optional<Bilingual> shownName;  // Name: how a reader sees it, where it differs
 };
 
 struct AnalysisRow {
   std::string key;  // lower case with underscores; the unit of its value ends it
   Bilingual caption;
-  Bilingual unit;  // of the shown value; empty for none
+  Bilingual unit;         // of the shown value; empty for none
   double shownScale = 1;  // shown value = value × shownScale
   RowValue value;
 };

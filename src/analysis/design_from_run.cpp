@@ -47,8 +47,7 @@ void Range(double fitCm, double maxCm, double requiredCm, WindingInput& w) {
 
 DesignReading ReadDesign(const CalcState& s, const RunRecord& record) {
   if (record.end == RunEnd::Fault) {
-    DesignReading reading =
-        Refused(Refusal::Fault, "the calculation ended with a fault: ");
+    DesignReading reading = Refused(Refusal::Fault, "the calculation ended with a fault: ");
     reading.fault = record.fault;
     reading.refusal += record.fault;
     return reading;

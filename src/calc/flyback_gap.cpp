@@ -32,8 +32,7 @@ void FlybackGap(const RunContext& run) {
     return;
   }
   run.Say(ReportText::Permeability, {s.Permeability});
-  run.Say(ReportText::GappedPermeability,
-          {RoundTo(s.GappedPermeability, 100, kHundredth)});
+  run.Say(ReportText::GappedPermeability, {RoundTo(s.GappedPermeability, 100, kHundredth)});
 
   // The gap that lowers the permeability to the one needed, in mm to 0.001 mm.
   s.MinimumGap = Store((((Ext(s.Permeability) - s.GappedPermeability) * 10) * s.PathLength) /

@@ -55,7 +55,8 @@ void RunContext::Say(ReportText text, std::initializer_list<SaidPiece> pieces) c
   std::size_t figure = 0;
   for (const SaidPiece& said : pieces) {
     line.pieces.push_back(said.piece);
-    if (auto* number = std::get_if<ReportFigure>(&line.pieces.back()); number && figure < units.size()) {
+    if (auto* number = std::get_if<ReportFigure>(&line.pieces.back());
+        number && figure < units.size()) {
       number->unit = units[figure++];
     }
   }

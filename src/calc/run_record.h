@@ -68,7 +68,7 @@ struct RunRecord {
   std::uint8_t converterMode = 0;
   Language language = Language::Russian;  // of the lines as the run wrote them
   std::string decimalSeparator = ",";
-  std::array<std::string, kFieldCount> fields;     // Edit1 to Edit14 as the run read them
+  std::array<std::string, kFieldCount> fields;      // Edit1 to Edit14 as the run read them
   std::array<std::string, kCaptionCount> captions;  // in the order of kCaptionLabels
   std::vector<RecordLine> lines;
   ReportColor color = ReportColor::Navy;

@@ -70,10 +70,10 @@ void WireSizingLines(const RunContext& run) {
     run.BlankLine();
     run.Say(ReportText::CoreBurnsOut);
     run.SetColor(ReportColor::Red);
-    run.Say(ReportText::PrimaryFit, {RoundTo(s.PrimaryFitDiameter, 1000, kHundredth),
-                                     Ext(s.PrimaryWireDiameter) * 10});
-    run.Say(ReportText::SecondaryFit, {RoundTo(s.SecondaryFitDiameter, 1000, kHundredth),
-                                       Ext(s.SecondaryWireDiameter) * 10});
+    run.Say(ReportText::PrimaryFit,
+            {RoundTo(s.PrimaryFitDiameter, 1000, kHundredth), Ext(s.PrimaryWireDiameter) * 10});
+    run.Say(ReportText::SecondaryFit,
+            {RoundTo(s.SecondaryFitDiameter, 1000, kHundredth), Ext(s.SecondaryWireDiameter) * 10});
   }
 
   run.Say(ReportText::PrimaryCurrent, {s.PrimaryCurrent});

@@ -8,7 +8,8 @@ ReportSource ReportSourceOf(const RunRecord& record) {
   source.inputs.coreKind = record.coreKind;
   source.inputs.converterMode = record.converterMode;
   for (std::size_t i = 0; i < source.dimensionCaptions.size(); ++i) {
-    source.dimensionCaptions[i] = QString::fromStdString(record.Caption(kCaptionDimension1 + static_cast<int>(i)));
+    source.dimensionCaptions[i] =
+        QString::fromStdString(record.Caption(kCaptionDimension1 + static_cast<int>(i)));
   }
   source.modeName = QString::fromStdString(record.Caption(kCaptionModeName));
   for (const std::string& line : RecordLines(record)) source.lines << QString::fromStdString(line);

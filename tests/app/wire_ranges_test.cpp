@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(Language)
 namespace {
 
 // A flyback on an E core of 40 × 60 mm with a 20 × 20 mm centre leg: both windings fit,
-// 0.28 to 0.364 mm and 1.01 to 1.313 mm. Without a current the windings do not fit.
+// 0.28 to 0.364 mm and 0.87 to 1.131 mm. Without a current the windings do not fit.
 const std::array<std::string, 14> kFits = {"40", "60", "20", "20",   "300", "12",  "10",
                                            "1",  "1",  "2",  "2000", "0,1", "500", "0,5"};
 const std::array<std::string, 14> kDoesNotFit = {"20", "30", "10", "10", "100", "12", "20",
@@ -49,14 +49,16 @@ class WireRangesTest : public QObject {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");  // "from-to from-to", "-" for none
-    const QString fits = QStringLiteral("0.28-0.364 1.01-1.313");
+    const QString fits = QStringLiteral("0.28-0.364 0.87-1.131");
     QTest::newRow("Russian, comma") << 0 << Language::Russian << "," << fits;
     QTest::newRow("Russian, point") << 0 << Language::Russian << "." << fits;
     QTest::newRow("English, point") << 0 << Language::English << "." << fits;
     QTest::newRow("English, comma") << 0 << Language::English << "," << fits;
     // A winding that does not fit: the warning lines carry no range.
-    QTest::newRow("warning, Russian") << 1 << Language::Russian << "," << "- -";
-    QTest::newRow("warning, English") << 1 << Language::English << "." << "- -";
+    QTest::newRow("warning, Russian") << 1 << Language::Russian << ","
+                                      << "- -";
+    QTest::newRow("warning, English") << 1 << Language::English << "."
+                                      << "- -";
   }
 
   void ranges() {

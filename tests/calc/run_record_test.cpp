@@ -19,8 +19,8 @@ namespace {
 // windings centre-tapped.
 const std::array<std::string, 14> kFlyback = {"40", "60", "20", "20",   "300", "12",  "10",
                                               "1",  "1",  "2",  "2000", "0,1", "500", "0,5"};
-const std::array<std::string, 14> kTapped = {"20", "30", "10", "10", "310", "24", "30",
-                                             "2",  "3",  "",   "",   "0,15", "", "3"};
+const std::array<std::string, 14> kTapped = {"20", "30", "10", "10", "310",  "24", "30",
+                                             "2",  "3",  "",   "",   "0,15", "",   "3"};
 
 struct Outcome {
   RecordingView view;
@@ -29,7 +29,7 @@ struct Outcome {
 };
 
 Outcome Calculate(const std::array<std::string, 14>& fields, std::uint8_t mode,
-            Language language = Language::Russian, const std::string& separator = ",") {
+                  Language language = Language::Russian, const std::string& separator = ",") {
   Outcome out;
   out.view.fields = fields;
   out.view.SetCaption(kCaptionModeName, "mode");
@@ -65,14 +65,15 @@ TEST(RunRecord, NumbersAsPrintedWithTheirUnits) {
   ASSERT_TRUE(frequency);
   ASSERT_EQ(frequency->Figures().size(), 1u);
   EXPECT_EQ(frequency->Figures()[0].unit, FigureUnit::Kilohertz);
-  EXPECT_EQ(NumberText(frequency->Figures()[0].value), run.view.lines[10].substr(13, 7));
+  const auto at = static_cast<std::size_t>(frequency - run.record.lines.data());
+  EXPECT_EQ(run.view.lines[at], "Частота=" + NumberText(frequency->Figures()[0].value) + " КГц");
   const RecordLine* range = run.record.Find(ReportText::PrimaryRange);
   ASSERT_TRUE(range);
   const std::vector<ReportFigure> bounds = range->Figures();
   ASSERT_EQ(bounds.size(), 2u);
-  EXPECT_EQ(bounds[0].value, 0.28L);
+  EXPECT_EQ(NumberText(bounds[0].value), "0,28");
   EXPECT_EQ(bounds[1].unit, FigureUnit::Millimetre);
-  EXPECT_EQ(run.record.FirstFigure(ReportText::WindingLength), 5.5L);
+  EXPECT_EQ(NumberText(run.record.FirstFigure(ReportText::WindingLength).value_or(0)), "5,5");
   // The turns: a count and a voltage.
   const std::vector<ReportFigure> turns = run.record.Find(ReportText::PrimaryTurns)->Figures();
   EXPECT_EQ(turns[0].unit, FigureUnit::Turns);

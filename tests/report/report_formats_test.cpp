@@ -152,7 +152,10 @@ void ReportFormatsTest::analysisJsonIsTypedByRow() {
     } else if (value == "unknown") {
       QVERIFY2(typed.isNull(), qPrintable(key));
     } else {
-      QVERIFY2(typed.isDouble() && typed.toDouble() == value.toDouble(), qPrintable(key));
+      // The text has six significant digits.
+      QVERIFY2(typed.isDouble() &&
+                   qAbs(typed.toDouble() - value.toDouble()) <= 1e-5 * qAbs(value.toDouble()),
+               qPrintable(key));
     }
   }
   QVERIFY(keys > 40);

@@ -6,14 +6,14 @@
 #include <QMessageBox>
 
 #include "catalogue/catalogue_memory.h"
+#include "catalogue/core_dialog.h"
+#include "catalogue/material_dialog.h"
+#include "catalogue/wire_dialog.h"
 #include "catalogue_resource.h"
 #include "catalogue_table.h"
-#include "catalogue/core_dialog.h"
 #include "core_fields.h"
-#include "catalogue/material_dialog.h"
 #include "selection.h"
 #include "window/tform1.h"
-#include "catalogue/wire_dialog.h"
 
 static_assert(static_cast<std::uint8_t>(CoreShape::Ring) == kCoreRing);
 static_assert(static_cast<std::uint8_t>(CoreShape::E) == kCoreE);

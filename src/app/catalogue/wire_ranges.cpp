@@ -7,7 +7,8 @@ std::optional<DiameterRange> RangeOf(const RunRecord& record, ReportText text) {
   if (!line) return std::nullopt;
   const std::vector<ReportFigure> figures = line->Figures();
   if (figures.size() != 2) return std::nullopt;
-  return DiameterRange{static_cast<double>(figures[0].value), static_cast<double>(figures[1].value)};
+  return DiameterRange{static_cast<double>(figures[0].value),
+                       static_cast<double>(figures[1].value)};
 }
 
 }  // namespace

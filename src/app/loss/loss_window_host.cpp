@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeySequence>
-#include <QPluginLoader>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QWidget>
 
 #include "catalogue_resource.h"
@@ -61,11 +61,11 @@ bool LossWindowHost::Load() {
       loader_ = std::move(loader);
       break;
     }
-    errors += (instance ? QCoreApplication::translate("LossWindowHost",
-                                                      "%1: другая версия окна анализа")
-                              .arg(candidate)
-                        : loader->errorString()) +
-              '\n';
+    errors +=
+        (instance ? QCoreApplication::translate("LossWindowHost", "%1: другая версия окна анализа")
+                        .arg(candidate)
+                  : loader->errorString()) +
+        '\n';
     loader->unload();
   }
   try {

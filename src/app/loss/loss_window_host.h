@@ -32,7 +32,7 @@ class LossWindowHost : public QObject {
   std::vector<AnalysisRow> Rows() const;
 
   // Where the plugin is looked for: beside the program, then in the program's library
-  // folder, then by name in the system's search path.
+  // folder, then by name in Qt's library paths (QT_PLUGIN_PATH among them).
   static QStringList LibraryCandidates();
 
  public slots:

@@ -37,7 +37,8 @@ class LossWindowFactory {
   virtual LossWindowPlugin* Create(QWidget* parent, const Catalogue& catalogue) = 0;
 };
 
-// The interface's identifier: a plugin built against another version is not loaded.
+// The interface's identifier: a plugin built against another version is not loaded. The
+// plugin's Q_PLUGIN_METADATA repeats it, for moc reads only a literal there.
 #define VUSKO2_LOSS_WINDOW_IID "vusko2.LossWindowFactory/2"
 Q_DECLARE_INTERFACE(LossWindowFactory, VUSKO2_LOSS_WINDOW_IID)
 

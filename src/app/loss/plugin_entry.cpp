@@ -6,7 +6,7 @@
 
 class LossWindowEntry : public QObject, public LossWindowFactory {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID VUSKO2_LOSS_WINDOW_IID)
+  Q_PLUGIN_METADATA(IID "vusko2.LossWindowFactory/2")
   Q_INTERFACES(LossWindowFactory)
 
  public:

@@ -10,12 +10,12 @@
 
 #include "analysis_section.h"
 #include "catalogue/catalogue_menu.h"
-#include "widgets/clickable_label.h"
 #include "files/file_menu.h"
 #include "files/report_export.h"
-#include "window/interface_language.h"
 #include "loss_window_host.h"
+#include "widgets/clickable_label.h"
 #include "widgets/picture_button.h"
+#include "window/interface_language.h"
 #include "window/report_line_delegate.h"
 #include "window/selection_codes.h"
 

@@ -12,15 +12,15 @@
 #include <optional>
 
 #include "calc_error.h"
-#include "widgets/clickable_label.h"
 #include "loss_window_host.h"
-#include "widgets/message_text.h"
-#include "widgets/picture_button.h"
 #include "run_calculation.h"
 #include "selection.h"
-#include "window/selection_codes.h"
 #include "settings_file.h"
 #include "settings_messages.h"
+#include "widgets/clickable_label.h"
+#include "widgets/message_text.h"
+#include "widgets/picture_button.h"
+#include "window/selection_codes.h"
 #include "window/tform1.h"
 #include "window/window_texts.h"
 
