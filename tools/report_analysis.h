@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "analysis.h"
+#include "analysis_rows.h"
 #include "calc_state.h"
+#include "run_record.h"
 
 // The loss analysis of vusko2-report:
 //
@@ -32,14 +34,9 @@ class ReportAnalysis {
   // or core, a missing value, an ambient temperature that is not a number).
   static std::optional<ReportAnalysis> Take(QStringList& arguments, std::string& error);
 
-  // The figures of one file's run, KEY=VALUE in a fixed order, or the one figure "none"
-  // saying why there is no analysis; `faulted` for a run that ended in a fault.
-  std::vector<std::pair<std::string, std::string>> Figures(const CalcState& state,
-                                                           std::uint8_t coreKind,
-                                                           std::uint8_t converterMode,
-                                                           const std::vector<std::string>& lines,
-                                                           const std::string& decimalSeparator,
-                                                           bool faulted) const;
+  // The figures of one file's run from the state it left and its record, in a fixed order,
+  // or the one row "none" saying why there is no analysis.
+  std::vector<AnalysisRow> Rows(const CalcState& state, const RunRecord& record) const;
 
  private:
   Material material_;
@@ -48,9 +45,3 @@ class ReportAnalysis {
   double ambientC_ = 25;
   std::optional<double> coreTemperatureC_;  // fixed by the user: no thermal estimate
 };
-
-// The figures of an analysis as KEY=VALUE pairs, in a fixed order.
-std::vector<std::pair<std::string, std::string>> AnalysisFigures(const AnalysisResult& r);
-
-// A number as plain decimal text with a point and six significant digits, no exponent.
-std::string PlainNumber(double value);

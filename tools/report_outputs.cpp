@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <iostream>
 
+#include "analysis_section.h"
 #include "replace_file.h"
 
 namespace {
@@ -28,28 +29,31 @@ void WriteText(const FileReport& report) {
   for (const QString& line : report.source.lines) std::cout << "| " << line.toStdString() << "\n";
   std::cout << "colour: " << ColorName(report.source.color) << "\n";
   if (report.failure) std::cout << "failure: " << *report.failure << "\n";
-  for (const auto& [key, value] : report.figures)
-    std::cout << "analysis: " << key << "=" << value << "\n";
+  for (const AnalysisRow& row : report.analysis)
+    std::cout << "analysis: " << row.key << "=" << KeyValueText(row) << "\n";
 }
 
-// A figure as a JSON number where its text is one, otherwise as text (the material, the
-// verdict, a refusal).
-QJsonValue FigureValue(const std::string& text) {
-  bool number = false;
-  const double value = QString::fromStdString(text).toDouble(&number);
-  return number ? QJsonValue(value) : QJsonValue(QString::fromStdString(text));
-}
-
-// The analysis figures as the JSON object and the page's section.
-void AddFigures(FileReport& report) {
-  if (report.figures.empty()) return;
-  DocumentSection section{QCoreApplication::translate("ReportOutput", "Потери и нагрев"), {}};
-  for (const auto& [key, value] : report.figures) {
-    const QString name = QString::fromStdString(key);
-    report.analysis[name] = FigureValue(value);
-    section.rows.push_back({name, QString::fromStdString(value), {}});
+// A figure as its row types it: a number (null when not known), a whole number, a
+// boolean or a name.
+QJsonValue JsonValue(const RowValue& value) {
+  switch (value.type) {
+    case RowValue::Type::Number:
+      return value.number ? QJsonValue(*value.number) : QJsonValue(QJsonValue::Null);
+    case RowValue::Type::Count:
+      return QJsonValue(static_cast<qint64>(value.number.value_or(0)));
+    case RowValue::Type::YesNo:
+      return QJsonValue(value.yes);
+    case RowValue::Type::Name:
+      break;
   }
-  report.sections.push_back(std::move(section));
+  return QJsonValue(QString::fromStdString(value.name));
+}
+
+QJsonObject AnalysisJson(const std::vector<AnalysisRow>& rows) {
+  QJsonObject analysis;
+  for (const AnalysisRow& row : rows)
+    analysis[QString::fromStdString(row.key)] = JsonValue(row.value);
+  return analysis;
 }
 
 QJsonValue OptionalText(const std::optional<QString>& text) {
@@ -66,7 +70,7 @@ QJsonObject JsonOf(const FileReport& report) {
        OptionalText(report.failure ? std::optional(QString::fromStdString(*report.failure))
                                    : std::nullopt)},
   };
-  if (!report.analysis.isEmpty()) file[QStringLiteral("analysis")] = report.analysis;
+  if (!report.analysis.empty()) file[QStringLiteral("analysis")] = AnalysisJson(report.analysis);
   return file;
 }
 
@@ -81,8 +85,13 @@ void WriteJson(const std::vector<FileReport>& reports) {
 bool WritePdf(const QString& path, const std::vector<FileReport>& reports) {
   std::vector<ReportDocument> documents;
   const QDateTime now = QDateTime::currentDateTime();
-  for (const FileReport& report : reports)
-    documents.push_back(MakeReportDocument(report.source, now, report.sections));
+  for (const FileReport& report : reports) {
+    std::vector<DocumentSection> sections;
+    if (!report.analysis.empty())
+      sections.push_back(
+          AnalysisSection(report.analysis, report.language, report.decimalSeparator));
+    documents.push_back(MakeReportDocument(report.source, now, std::move(sections)));
+  }
   const auto failure =
       ReplaceFile(path, [&documents](QIODevice& file) { WriteReportPdf(file, documents); });
   if (!failure) return true;
@@ -127,21 +136,7 @@ std::unique_ptr<QCoreApplication> MakeReportApplication(int& argc, char** argv) 
   return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-ReportSource ReportSourceOf(const SettingsValues& inputs, const CalcView& view,
-                            const std::vector<std::string>& lines, ReportColor color) {
-  ReportSource source;
-  source.inputs = inputs;
-  for (std::size_t i = 0; i < source.dimensionCaptions.size(); ++i) {
-    source.dimensionCaptions[i] = QString::fromStdString(view.CaptionText(static_cast<int>(i) + 1));
-  }
-  source.modeName = QString::fromStdString(view.CaptionText(kCaptionModeName));
-  for (const std::string& line : lines) source.lines << QString::fromStdString(line);
-  source.color = color;
-  return source;
-}
-
 void ReportOutput::Add(FileReport report) {
-  AddFigures(report);
   if (options_.format == OutputOptions::Format::Text) WriteText(report);
   report.source.projectName = QFileInfo(report.name).fileName();
   reports_.push_back(std::move(report));

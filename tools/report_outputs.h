@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QJsonObject>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -9,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "analysis_rows.h"
 #include "calc_view.h"
 #include "report_document.h"
+#include "run_record.h"
 #include "settings_file.h"
 
 // What vusko2-report writes besides the text report: the report as one JSON document
@@ -37,18 +38,13 @@ struct FileReport {
   std::optional<QString> loadFailure;
   std::optional<std::string> failure;  // the fault that ended the run
   ReportSource source;
-  // Further figures of the file, such as the loss analysis: sections of its PDF page, and
-  // numbers under "analysis" in its JSON object (left out when empty).
-  std::vector<DocumentSection> sections;
-  QJsonObject analysis;
-  // The loss analysis as KEY=VALUE figures: printed after the report, and put into the JSON
-  // object and the PDF page by Add.
-  std::vector<std::pair<std::string, std::string>> figures;
+  // The loss analysis, if asked for: printed after the report as KEY=VALUE lines, typed
+  // under "analysis" in its JSON object, and a section of its PDF page in the report's
+  // language and separator.
+  std::vector<AnalysisRow> analysis;
+  Language language = Language::Russian;
+  std::string decimalSeparator = ",";
 };
-
-// The captions the run read and the report it left, taken from the view.
-ReportSource ReportSourceOf(const SettingsValues& inputs, const CalcView& view,
-                            const std::vector<std::string>& lines, ReportColor color);
 
 // Writes each file's report in the chosen format: text as each file ends, JSON and the PDF
 // once all have run.

@@ -115,25 +115,6 @@ std::string LoadFailureText(const LoadFailure& failure) {
   return text.toStdString();
 }
 
-// The analysis reads the design from the report's Russian lines: a run in another language
-// is repeated in Russian on a copy of the state it started from, which gives the same state.
-std::vector<std::pair<std::string, std::string>> FiguresOfRun(
-    const ReportAnalysis& analysis, const CalcState& before, const CalcState& after,
-    const RecordingView& view, const SettingsValues& values, const std::string& separator,
-    Language language, bool faulted) {
-  if (language == Language::Russian || faulted) {
-    return analysis.Figures(after, values.coreKind, values.converterMode, view.lines, separator,
-                            faulted);
-  }
-  RecordingView russian = view;
-  RefreshCaptions(russian, values.coreKind, values.converterMode, Language::Russian);
-  CalcState state = before;
-  RunCalculation(russian, values.coreKind, values.converterMode, state, separator,
-                 Language::Russian);
-  return analysis.Figures(state, values.coreKind, values.converterMode, russian.lines, separator,
-                          false);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -174,23 +155,19 @@ int main(int argc, char* argv[]) {
     }
     RefreshCaptions(view, values.coreKind, values.converterMode, language.language);
 
-    const CalcState before = state;
+    RunRecord record;
     std::optional<std::string> failure;
     try {
-      RunCalculation(view, values.coreKind, values.converterMode, state, separator,
+      RunCalculation(view, values.coreKind, values.converterMode, state, record, separator,
                      language.language);
     } catch (const CalcError& error) {
       failure = error.what();
     }
     std::optional<QString> loadFailure;
     if (loaded.failure) loadFailure = QString::fromStdString(LoadFailureText(*loaded.failure));
-    FileReport report{
-        file, loadFailure, failure, ReportSourceOf(values, view, view.lines, view.color),
-        {},   {},          {}};
-    if (analysis) {
-      report.figures = FiguresOfRun(*analysis, before, state, view, values, separator,
-                                    language.language, failure.has_value());
-    }
+    FileReport report{file, loadFailure,       failure,  ReportSourceOf(record),
+                      {},   language.language, separator};
+    if (analysis) report.analysis = analysis->Rows(state, record);
     output.Add(std::move(report));
   }
   return output.Finish();

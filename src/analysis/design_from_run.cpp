@@ -1,8 +1,5 @@
 #include "design_from_run.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include "converter_modes.h"
 #include "core_kinds.h"
 #include "design_limits.h"
@@ -12,14 +9,6 @@ namespace {
 constexpr double kCentimetre = 0.01;   // m
 constexpr double kMicrosecond = 1e-6;  // s
 constexpr double kSquareCentimetre = 1e-4;
-
-// The report's lines this reading needs, as the calculation writes them.
-constexpr const char* kErrorLine = "Введены не все данные";
-constexpr const char* kPathLengthLine = "Длина магнитной линии=";
-constexpr const char* kWindingLengthLine = "Длина намотки=";
-constexpr const char* kPrimaryWireLine = "Длина провода намотки первички=";
-constexpr const char* kSecondaryWireLine = "Длина провода намотки вторички=";
-constexpr const char* kTwoHalves = "2*";
 
 DesignReading Refused(Refusal reason, const char* text) {
   DesignReading reading;
@@ -35,29 +24,11 @@ Topology TopologyOf(std::uint8_t mode) {
   return Topology::DoubleEnded;
 }
 
-// The number in the line that starts with `prefix`, before the unit; "2*" in front of it
-// (two halves of a centre-tapped winding) is passed over.
-std::optional<double> NumberAfter(const std::vector<std::string>& lines, const std::string& prefix,
-                                  const std::string& separator) {
-  const auto line = std::find_if(lines.begin(), lines.end(),
-                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-  if (line == lines.end()) return std::nullopt;
-  std::string text = line->substr(prefix.size());
-  if (text.rfind(kTwoHalves, 0) == 0) text.erase(0, std::string(kTwoHalves).size());
-  text = text.substr(0, text.find(' '));
-  std::string number;  // with a point for the separator
-  for (std::size_t i = 0; i < text.size();) {
-    if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
-      number += '.';
-      i += separator.size();
-    } else {
-      number += text[i++];
-    }
-  }
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
-  return value;
+// The first number of a line, as a double.
+std::optional<double> FigureOf(const RunRecord& record, ReportText text) {
+  const auto figure = record.FirstFigure(text);
+  if (!figure) return std::nullopt;
+  return static_cast<double>(*figure);
 }
 
 // The largest path, winding length and turn a core a metre across can have: a square turn
@@ -114,18 +85,25 @@ void Range(double fitCm, double maxCm, double requiredCm, WindingInput& w) {
 
 }  // namespace
 
-DesignReading ReadDesign(const CalcState& s, std::uint8_t coreKind, std::uint8_t converterMode,
-                         const std::vector<std::string>& lines, const std::string& separator) {
-  if (std::find(lines.begin(), lines.end(), kErrorLine) != lines.end()) {
+DesignReading ReadDesign(const CalcState& s, const RunRecord& record) {
+  if (record.end == RunEnd::Fault) {
+    DesignReading reading = Refused(Refusal::Fault, "the calculation ended with a fault: ");
+    reading.fault = record.fault;
+    reading.refusal += record.fault;
+    return reading;
+  }
+  if (record.end == RunEnd::ErrorBlock) {
     return Refused(Refusal::ErrorBlock, "the calculation ended with missing or unusable input");
   }
+  const std::uint8_t coreKind = record.coreKind;
+  const std::uint8_t converterMode = record.converterMode;
   if (!FindConverterMode(converterMode) || !FindCoreKind(coreKind)) {
     return Refused(Refusal::UnsupportedCode, "no loss estimate for this core or converter code");
   }
-  const auto path = NumberAfter(lines, kPathLengthLine, separator);
-  const auto breadth = NumberAfter(lines, kWindingLengthLine, separator);
-  const auto primaryWire = NumberAfter(lines, kPrimaryWireLine, separator);
-  const auto secondaryWire = NumberAfter(lines, kSecondaryWireLine, separator);
+  const auto path = FigureOf(record, ReportText::PathLength);
+  const auto breadth = FigureOf(record, ReportText::WindingLength);
+  const auto primaryWire = FigureOf(record, ReportText::PrimaryWireLength);
+  const auto secondaryWire = FigureOf(record, ReportText::SecondaryWireLength);
   if (!path || !breadth || !primaryWire || !secondaryWire) {
     return Refused(Refusal::IncompleteReport, "the report is not complete");
   }

@@ -7,17 +7,18 @@
 
 #include "analysis.h"
 #include "calc_state.h"
+#include "run_record.h"
 
 // The design a finished calculation run describes, read from the state it left and from its
-// report lines; the report is where the run keeps the magnetic path length, the winding
-// length and the two wire lengths, whose fields later stages reuse.
+// record; the record's lines keep the magnetic path length, the winding length and the two
+// wire lengths, whose state fields later stages reuse.
 // Why a run gives no design.
 enum class Refusal {
   None,
   ErrorBlock,        // missing or unusable input
   Fault,             // the run ended in an arithmetic fault or a field that is not a number
   UnsupportedCode,   // a core or converter code the menu does not offer
-  IncompleteReport,  // a report line the reading needs is missing
+  IncompleteReport,  // a line the reading needs is missing
   UnusableFigure,    // a zero or negative pulse, swing, cross-section, length, turns or current
   ImpossibleFigure,  // a figure no transformer can have (design_limits.h); named in `fault`
 };
@@ -29,10 +30,7 @@ struct DesignReading {
   std::string fault;    // the fault's message alone, or the impossible figure and its value
 };
 
-// `lines` are the report's lines as the run wrote them with `decimalSeparator`. A run that
-// ended in the error block, a core or converter code the menu does not offer, or figures a
-// loss estimate cannot use (no pulse, no winding length) give a refusal. A run that ended in
-// a fault has no complete report: the caller does not ask.
-DesignReading ReadDesign(const CalcState& state, std::uint8_t coreKind, std::uint8_t converterMode,
-                         const std::vector<std::string>& lines,
-                         const std::string& decimalSeparator);
+// A run that ended in the error block or in a fault, a core or converter code the menu does
+// not offer, or figures a loss estimate cannot use (no pulse, no winding length) give a
+// refusal; a fault's carries its message.
+DesignReading ReadDesign(const CalcState& state, const RunRecord& record);

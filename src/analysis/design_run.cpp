@@ -8,27 +8,21 @@
 #include "recording_view.h"
 #include "run_calculation.h"
 
-namespace {
-
-// The report the analysis reads is written with a point, whatever the window shows.
-constexpr const char* kSeparator = ".";
-
-}  // namespace
-
 DesignReading RerunDesign(const CalcState& state, const DesignFields& design) {
   CalcState copy = state;
   RecordingView view;
   view.fields = design.fields;
+  RunRecord record;
   try {
-    RunCalculation(view, design.coreKind, design.converterMode, copy, kSeparator);
-  } catch (const CalcError& error) {
-    DesignReading reading;
-    reading.reason = Refusal::Fault;
-    reading.fault = error.what();
-    reading.refusal = "the calculation ended with a fault: " + reading.fault;
-    return reading;
+    RunCalculation(view, design.coreKind, design.converterMode, copy, record);
+  } catch (const CalcError&) {
+    // The record tells the fault.
   }
-  return ReadDesign(copy, design.coreKind, design.converterMode, view.lines, kSeparator);
+  return ReadDesign(copy, record);
+}
+
+DesignFields FieldsOf(const RunRecord& record) {
+  return {record.fields, record.coreKind, record.converterMode};
 }
 
 std::vector<int> SweepTurnsFor(int enteredTurns, int maxPoints) {

@@ -24,6 +24,9 @@ struct DesignFields {
 // fault's message.
 DesignReading RerunDesign(const CalcState& state, const DesignFields& design);
 
+// The design a run was given: the fields it read and its two codes.
+DesignFields FieldsOf(const RunRecord& record);
+
 // Losses against the primary turns, each point a rerun of the calculation with that many
 // turns (what the calculation makes of them: secondary turns, wire ranges and lengths),
 // analysed like the entered design. By default at the entered frequency: the swing falls as

@@ -26,9 +26,9 @@ bool AnyEmpty(const RunContext& run, int lastField) {
 
 void GeometryLines(const RunContext& run) {
   const CalcState& s = run.state;
-  run.Say(ReportText::CoreArea, {run.Num(RoundTo(s.CoreArea, 1000, kThousandth))});
-  run.Say(ReportText::PathLength, {run.Num(RoundTo(s.PathLength, 1000, kThousandth))});
-  run.Say(ReportText::WindingLength, {run.Num(RoundTo(s.WindingLength, 1000, kThousandth))});
+  run.Say(ReportText::CoreArea, {RoundTo(s.CoreArea, 1000, kThousandth)});
+  run.Say(ReportText::PathLength, {RoundTo(s.PathLength, 1000, kThousandth)});
+  run.Say(ReportText::WindingLength, {RoundTo(s.WindingLength, 1000, kThousandth)});
 }
 
 StageEnd RingCore(const RunContext& run) {

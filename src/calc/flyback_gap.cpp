@@ -18,8 +18,8 @@ void FlybackGap(const RunContext& run) {
   double& pulseCurrent = s.SecondaryCurrent;
   pulseCurrent =
       Store((2 * Ext(s.PrimaryCurrent)) * ((Ext(s.PulseTime) + s.PauseTime) / s.PulseTime));
-  run.Say(ReportText::PulseCurrent, {run.Num(RoundTo(pulseCurrent, 1000, kThousandth))});
-  run.Say(ReportText::SenseResistor, {run.Num(Round(75 / Ext(pulseCurrent)) * kHundredth)});
+  run.Say(ReportText::PulseCurrent, {RoundTo(pulseCurrent, 1000, kThousandth)});
+  run.Say(ReportText::SenseResistor, {Round(75 / Ext(pulseCurrent)) * kHundredth});
 
   // Inductance of the primary on the closed core, and the inductance it needs.
   s.UngappedInductance = Store(((Ext(s.PrimaryTurns) / 100) * (Ext(s.PrimaryTurns) / 100) *
@@ -31,31 +31,30 @@ void FlybackGap(const RunContext& run) {
     run.Say(ReportText::NoGapNeeded);
     return;
   }
-  run.Say(ReportText::Permeability, {run.Num(s.Permeability)});
-  run.Say(ReportText::GappedPermeability,
-          {run.Num(RoundTo(s.GappedPermeability, 100, kHundredth))});
+  run.Say(ReportText::Permeability, {s.Permeability});
+  run.Say(ReportText::GappedPermeability, {RoundTo(s.GappedPermeability, 100, kHundredth)});
 
   // The gap that lowers the permeability to the one needed, in mm to 0.001 mm.
   s.MinimumGap = Store((((Ext(s.Permeability) - s.GappedPermeability) * 10) * s.PathLength) /
                        (Ext(s.Permeability) * s.GappedPermeability));
   s.MinimumGap = Store(RoundTo(s.MinimumGap, 1000, kThousandth));
-  const std::string requiredText = run.Num(Millihenries(s.RequiredInductance));
-  run.Say(ReportText::MinimumGap, {run.Num(s.MinimumGap)});
-  run.Say(ReportText::MinimumGapInductance, {requiredText});
+  const Ext required = Millihenries(s.RequiredInductance);
+  run.Say(ReportText::MinimumGap, {s.MinimumGap});
+  run.Say(ReportText::MinimumGapInductance, {required});
 
   const Ext enteredGapMm = Ext(s.EnteredGap) * 10;
-  run.Say(ReportText::EnteredGap, {run.Num(enteredGapMm)});
+  run.Say(ReportText::EnteredGap, {enteredGapMm});
   s.GappedPermeability =
       Store(Ext(s.Permeability) / (((Ext(s.EnteredGap) / s.PathLength) * s.Permeability) + 1));
   // The inductance with the entered gap, kept in the required-inductance field.
   double& gappedInductance = s.RequiredInductance;
   gappedInductance = Store((Ext(s.UngappedInductance) * s.GappedPermeability) / s.Permeability);
-  run.Say(ReportText::EnteredGapInductance, {run.Num(Millihenries(gappedInductance))});
-  run.Say(ReportText::UngappedInductance, {run.Num(Millihenries(s.UngappedInductance))});
+  run.Say(ReportText::EnteredGapInductance, {Millihenries(gappedInductance)});
+  run.Say(ReportText::UngappedInductance, {Millihenries(s.UngappedInductance)});
 
   if (Ext(s.EnteredGap) * 10 < s.MinimumGap) {
-    run.Line("");
+    run.BlankLine();
     run.Say(ReportText::GapTooSmall);
-    run.view.SetReportColor(ReportColor::Red);
+    run.SetColor(ReportColor::Red);
   }
 }

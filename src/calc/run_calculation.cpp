@@ -1,5 +1,6 @@
 #include "run_calculation.h"
 
+#include "calc_error.h"
 #include "converter_modes.h"
 #include "stages.h"
 
@@ -7,29 +8,91 @@ namespace {
 
 // Missing or unusable input: two red lines, then straight on to the wire lengths.
 void ErrorBlock(const RunContext& run) {
-  run.view.SetReportColor(ReportColor::Red);
+  run.SetColor(ReportColor::Red);
   run.Say(ReportText::MissingInput);
   run.Say(ReportText::InvalidInput);
 }
 
-}  // namespace
+// The inputs and captions the run reads, as the view holds them at its start.
+void NoteInputs(const CalcView& view, RunRecord& record) {
+  for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    record.fields[i] = view.FieldText(static_cast<int>(i) + 1);
+  }
+  for (std::size_t i = 0; i < record.captions.size(); ++i) {
+    record.captions[i] = view.CaptionText(kCaptionLabels[i]);
+  }
+}
 
-void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
-                    CalcState& state, const std::string& decimalSeparator, Language language) {
-  const RunContext run{view, coreKind, converterMode, state, decimalSeparator, language};
-  view.ShowResults();
-  view.ClearReport();
-  view.SetReportColor(ReportColor::Navy);
-  run.Say(ReportText::Header, {view.CaptionText(kCaptionModeName)});
-
+RunEnd Stages(const RunContext& run) {
+  const CalcState& state = run.state;
+  run.Say(ReportText::Header, {run.view.CaptionText(kCaptionModeName)});
   ReadCommonInputs(run);
   const bool inputsGiven =
       !(state.PrimaryVoltage == 0 || state.SecondaryVoltage == 0 || state.PrimaryTurns == 0);
+  RunEnd end = RunEnd::Completed;
   if (inputsGiven && CoreGeometry(run) == StageEnd::Next && TimingAndTurns(run) == StageEnd::Next) {
     WireSizing(run);
-    if (IsFlyback(converterMode)) FlybackGap(run);
+    if (IsFlyback(run.converterMode)) FlybackGap(run);
   } else {
     ErrorBlock(run);
+    end = RunEnd::ErrorBlock;
   }
   WireLength(run);
+  return end;
+}
+
+}  // namespace
+
+void RunContext::BlankLine() const {
+  view.AddLine(std::string());
+  if (record) record->lines.push_back({});
+}
+
+void RunContext::Say(ReportText text, std::initializer_list<SaidPiece> pieces) const {
+  RecordLine line{text, {}};
+  line.pieces.reserve(pieces.size());
+  const std::vector<FigureUnit> units = FigureUnitsOf(text);
+  std::size_t figure = 0;
+  for (const SaidPiece& said : pieces) {
+    line.pieces.push_back(said.piece);
+    if (auto* number = std::get_if<ReportFigure>(&line.pieces.back());
+        number && figure < units.size()) {
+      number->unit = units[figure++];
+    }
+  }
+  view.AddLine(LineText(line, language, decimalSeparator));
+  if (record) record->lines.push_back(std::move(line));
+}
+
+void RunContext::SetColor(ReportColor color) const {
+  view.SetReportColor(color);
+  if (record) record->color = color;
+}
+
+void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                    CalcState& state, RunRecord& record, const std::string& decimalSeparator,
+                    Language language) {
+  record = RunRecord{};
+  record.coreKind = coreKind;
+  record.converterMode = converterMode;
+  record.language = language;
+  record.decimalSeparator = decimalSeparator;
+  NoteInputs(view, record);
+  const RunContext run{view, coreKind, converterMode, state, decimalSeparator, language, &record};
+  view.ShowResults();
+  view.ClearReport();
+  run.SetColor(ReportColor::Navy);
+  try {
+    record.end = Stages(run);
+  } catch (const CalcError& error) {
+    record.end = RunEnd::Fault;
+    record.fault = error.message();
+    throw;
+  }
+}
+
+void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                    CalcState& state, const std::string& decimalSeparator, Language language) {
+  RunRecord record;
+  RunCalculation(view, coreKind, converterMode, state, record, decimalSeparator, language);
 }

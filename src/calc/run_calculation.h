@@ -6,6 +6,7 @@
 #include "calc_state.h"
 #include "calc_view.h"
 #include "language.h"
+#include "run_record.h"
 
 // One calculation run: shows the results panel, writes the report for the current
 // selection and inputs into `view`, and leaves its values in `state`.
@@ -14,4 +15,10 @@
 // lines are worded in `language`, and only the wording differs between the languages.
 void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
                     CalcState& state, const std::string& decimalSeparator = ",",
+                    Language language = Language::Russian);
+
+// The same run, leaving in `record` what it wrote as data, what it read and how it ended;
+// on a fault the record is complete up to the fault before the CalcError leaves.
+void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                    CalcState& state, RunRecord& record, const std::string& decimalSeparator = ",",
                     Language language = Language::Russian);

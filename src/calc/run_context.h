@@ -9,6 +9,19 @@
 #include "language.h"
 #include "number_text.h"
 #include "report_text.h"
+#include "run_record.h"
+
+// A piece a stage puts into a line: a number as the line prints it (its unit comes from the
+// line's text), a text repeated as read, or the doubling mark.
+struct SaidPiece {
+  LinePiece piece;
+
+  SaidPiece(Ext value) : piece(ReportFigure{value.value(), FigureUnit::None}) {}
+  SaidPiece(double value) : SaidPiece(Ext(value)) {}
+  SaidPiece(long double value) : SaidPiece(Ext(value)) {}
+  SaidPiece(std::string text) : piece(std::move(text)) {}
+  SaidPiece(DoubledMark mark) : piece(mark) {}
+};
 
 // What every stage of a run works with.
 struct RunContext {
@@ -18,14 +31,13 @@ struct RunContext {
   CalcState& state;
   const std::string& decimalSeparator;
   Language language = Language::Russian;  // of the report's texts
+  RunRecord* record = nullptr;            // where the lines are kept as data, if anywhere
 
-  // The report text of a number.
-  std::string Num(Ext value) const { return NumberText(value.value(), decimalSeparator); }
-  void Line(const std::string& line) const { view.AddLine(line); }
+  // The empty line before a warning.
+  void BlankLine() const;
   // A line of the report in the run's language, with its pieces in place.
-  void Say(ReportText text, std::initializer_list<std::string_view> pieces = {}) const {
-    view.AddLine(ReportLine(text, language, pieces));
-  }
+  void Say(ReportText text, std::initializer_list<SaidPiece> pieces = {}) const;
+  void SetColor(ReportColor color) const;
 };
 
 // How a stage ends: the run goes on with the next stage, or with the error block.

@@ -28,10 +28,10 @@ StageEnd TimingAndTurns(const RunContext& run) {
   if (IsSingleEnded(mode)) s.PauseTime = Store(Ext(s.PulseTime) * kElevenNinths);
   s.Frequency = Store(1000000 / (Ext(s.PulseTime) + s.PauseTime));
 
-  run.Say(ReportText::Frequency, {run.Num(Round(s.Frequency) * kThousandth)});
-  run.Say(ReportText::PulseTime, {run.Num(RoundTo(s.PulseTime, 1000, kThousandth))});
+  run.Say(ReportText::Frequency, {Round(s.Frequency) * kThousandth});
+  run.Say(ReportText::PulseTime, {RoundTo(s.PulseTime, 1000, kThousandth)});
   if (!DoublesPulse(mode)) {
-    run.Say(ReportText::PauseTime, {run.Num(RoundTo(s.PauseTime, 1000, kThousandth))});
+    run.Say(ReportText::PauseTime, {RoundTo(s.PauseTime, 1000, kThousandth)});
   }
 
   // Secondary turns from the turns ratio, rounded up to a whole turn.
@@ -47,7 +47,7 @@ StageEnd TimingAndTurns(const RunContext& run) {
         Store(Round(r * (Ext(s.PrimaryVoltage) / (Ext(s.SpikeVoltage) - s.PrimaryVoltage)) + half));
   }
 
-  run.Say(ReportText::PrimaryTurns, {run.Num(s.PrimaryTurns), run.Num(s.PrimaryVoltage)});
-  run.Say(ReportText::SecondaryTurns, {run.Num(s.SecondaryTurns), run.Num(s.SecondaryVoltage)});
+  run.Say(ReportText::PrimaryTurns, {s.PrimaryTurns, s.PrimaryVoltage});
+  run.Say(ReportText::SecondaryTurns, {s.SecondaryTurns, s.SecondaryVoltage});
   return StageEnd::Next;
 }

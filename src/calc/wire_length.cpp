@@ -21,9 +21,7 @@ double WireLengthCm(double turnLength, double turns) {
 // "2*" marks a line by its position and the mode, whichever winding the line is for.
 void LengthLine(const RunContext& run, const WindingTurns& winding, bool doubled,
                 double wireLength) {
-  const std::string_view marker =
-      doubled ? ReportWording(ReportText::DoubledMarker, run.language) : std::string_view();
-  run.Say(winding.line, {marker, run.Num(wireLength)});
+  run.Say(winding.line, {DoubledMark{doubled}, wireLength});
 }
 
 }  // namespace

@@ -63,27 +63,27 @@ void WireSizingLines(const RunContext& run) {
   const CalcState& s = run.state;
   if (s.PrimaryMaxDiameter > 0 && s.SecondaryMaxDiameter > 0) {
     run.Say(ReportText::PrimaryRange,
-            {run.Num(Ext(s.PrimaryFitDiameter) * 10), run.Num(Ext(s.PrimaryMaxDiameter) * 10)});
+            {Ext(s.PrimaryFitDiameter) * 10, Ext(s.PrimaryMaxDiameter) * 10});
     run.Say(ReportText::SecondaryRange,
-            {run.Num(Ext(s.SecondaryFitDiameter) * 10), run.Num(Ext(s.SecondaryMaxDiameter) * 10)});
+            {Ext(s.SecondaryFitDiameter) * 10, Ext(s.SecondaryMaxDiameter) * 10});
   } else {
-    run.Line("");
+    run.BlankLine();
     run.Say(ReportText::CoreBurnsOut);
-    run.view.SetReportColor(ReportColor::Red);
-    run.Say(ReportText::PrimaryFit, {run.Num(RoundTo(s.PrimaryFitDiameter, 1000, kHundredth)),
-                                     run.Num(Ext(s.PrimaryWireDiameter) * 10)});
-    run.Say(ReportText::SecondaryFit, {run.Num(RoundTo(s.SecondaryFitDiameter, 1000, kHundredth)),
-                                       run.Num(Ext(s.SecondaryWireDiameter) * 10)});
+    run.SetColor(ReportColor::Red);
+    run.Say(ReportText::PrimaryFit,
+            {RoundTo(s.PrimaryFitDiameter, 1000, kHundredth), Ext(s.PrimaryWireDiameter) * 10});
+    run.Say(ReportText::SecondaryFit,
+            {RoundTo(s.SecondaryFitDiameter, 1000, kHundredth), Ext(s.SecondaryWireDiameter) * 10});
   }
 
-  run.Say(ReportText::PrimaryCurrent, {run.Num(s.PrimaryCurrent)});
-  run.Say(ReportText::SecondaryCurrent, {run.Num(RoundTo(s.SecondaryCurrent, 1000, kThousandth))});
+  run.Say(ReportText::PrimaryCurrent, {s.PrimaryCurrent});
+  run.Say(ReportText::SecondaryCurrent, {RoundTo(s.SecondaryCurrent, 1000, kThousandth)});
 
   if (s.PrimaryFitDiameter < s.PrimaryWireDiameter ||
       s.SecondaryFitDiameter < s.SecondaryWireDiameter) {
     run.Say(ReportText::CurrentNotReached);
-    run.Say(ReportText::PrimaryNeeded, {run.Num(Ext(s.PrimaryWireDiameter) * 10)});
-    run.Say(ReportText::SecondaryNeeded, {run.Num(Ext(s.SecondaryWireDiameter) * 10)});
+    run.Say(ReportText::PrimaryNeeded, {Ext(s.PrimaryWireDiameter) * 10});
+    run.Say(ReportText::SecondaryNeeded, {Ext(s.SecondaryWireDiameter) * 10});
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "calc_view.h"
 #include "pictures.h"
+#include "run_record.h"
 #include "settings_file.h"
 
 class QIODevice;
@@ -40,6 +41,10 @@ struct ReportSource {
   ReportColor color = ReportColor::Navy;
   QString projectName;  // file the inputs came from; may be empty
 };
+
+// What a report was made from, as the run's record holds it: the fields the run read, its
+// codes and captions, its lines in its language and separator, its colour. No project name.
+ReportSource ReportSourceOf(const RunRecord& record);
 
 // The one-page document a workshop works from.
 struct ReportDocument {

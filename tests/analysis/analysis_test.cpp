@@ -36,7 +36,7 @@ Material N87() {
 }
 
 DesignInput Design(std::uint8_t mode, const std::array<std::string, 14>& fields) {
-  const DesignReading reading = RunDesign(kECore, mode, fields).Read(kECore, mode);
+  const DesignReading reading = RunDesign(kECore, mode, fields).Read();
   EXPECT_TRUE(reading.design) << reading.refusal;
   return reading.design.value_or(DesignInput{});
 }

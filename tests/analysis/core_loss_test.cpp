@@ -60,7 +60,7 @@ TEST(CoreLoss, HandCalculationForAForwardAndAFlybackDesign) {
   const Case cases[] = {{"forward", 1, kForwardFields, 201113.105},
                         {"flyback", 3, kFlybackFields, 118513.327}};
   for (const Case& c : cases) {
-    const DesignReading reading = RunDesign(kECore, c.mode, c.fields).Read(kECore, c.mode);
+    const DesignReading reading = RunDesign(kECore, c.mode, c.fields).Read();
     ASSERT_TRUE(reading.design) << c.name << ": " << reading.refusal;
     const DesignInput& d = *reading.design;
     const Topology topology = c.mode == 3 ? Topology::Flyback : Topology::SingleEndedForward;

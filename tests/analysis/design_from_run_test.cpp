@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "calc_error.h"
 #include "design_limits.h"
 #include "run_support.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr double kCm = 0.01;
 
 TEST(DesignFromRun, ReadsWhatTheReportAndTheStateSay) {
-  const DesignReading r = RunDesign(kECore, 1, kForwardFields).Read(kECore, 1);
+  const DesignReading r = RunDesign(kECore, 1, kForwardFields).Read();
   ASSERT_TRUE(r.design) << r.refusal;
   const DesignInput& d = *r.design;
   EXPECT_EQ(d.topology, Topology::SingleEndedForward);
@@ -32,7 +33,7 @@ TEST(DesignFromRun, ReadsWhatTheReportAndTheStateSay) {
 // Centre-tapped windings: the strands of one half (the sizing doubled them), the wire length
 // of one half after the report's "2*", the doubled pulse.
 TEST(DesignFromRun, CentreTappedWindings) {
-  const DesignReading r = RunDesign(kECore, 24, kTappedFields).Read(kECore, 24);
+  const DesignReading r = RunDesign(kECore, 24, kTappedFields).Read();
   ASSERT_TRUE(r.design) << r.refusal;
   const DesignInput& d = *r.design;
   EXPECT_EQ(d.topology, Topology::DoubleEnded);
@@ -45,20 +46,60 @@ TEST(DesignFromRun, CentreTappedWindings) {
   EXPECT_NEAR(d.pulseS, d.pauseS, 1e-18);
 }
 
-// The report with a comma reads the same as with a point; a design that fits gets its range.
-TEST(DesignFromRun, CommaSeparatorAndARangeThatFits) {
-  const FinishedRun run = RunDesign(kECore, 3, kFlybackFields);
-  RecordingView commaView;
-  commaView.fields = kFlybackFields;
-  CalcState state;
-  RunCalculation(commaView, kECore, 3, state, ",");
-  const DesignReading point = run.Read(kECore, 3);
-  const DesignReading comma = ReadDesign(state, kECore, 3, commaView.lines, ",");
-  ASSERT_TRUE(point.design && comma.design);
-  EXPECT_EQ(point.design->windingBreadthM, comma.design->windingBreadthM);
-  EXPECT_NEAR(comma.design->windingBreadthM, 5.5 * kCm, 1e-12);
-  EXPECT_NEAR(comma.design->primary.minDiameterM, 0.028 * kCm, 1e-12);
-  EXPECT_NEAR(comma.design->primary.maxDiameterM, 0.0364 * kCm, 1e-12);
+// The design is the same whatever the report's language and separator; a design that fits
+// gets its range.
+TEST(DesignFromRun, SameDesignInEitherLanguageAndSeparator) {
+  const DesignReading point = RunDesign(kECore, 3, kFlybackFields).Read();
+  ASSERT_TRUE(point.design) << point.refusal;
+  EXPECT_NEAR(point.design->windingBreadthM, 5.5 * kCm, 1e-12);
+  EXPECT_NEAR(point.design->primary.minDiameterM, 0.028 * kCm, 1e-12);
+  EXPECT_NEAR(point.design->primary.maxDiameterM, 0.0364 * kCm, 1e-12);
+  const struct {
+    Language language;
+    const char* separator;
+  } kReports[] = {{Language::Russian, ","}, {Language::English, "."}, {Language::English, ","}};
+  for (const auto& report : kReports) {
+    RecordingView view;
+    view.fields = kFlybackFields;
+    CalcState state;
+    RunRecord record;
+    RunCalculation(view, kECore, 3, state, record, report.separator, report.language);
+    const DesignReading reading = ReadDesign(state, record);
+    ASSERT_TRUE(reading.design) << report.separator;
+    EXPECT_EQ(reading.design->windingBreadthM, point.design->windingBreadthM);
+    EXPECT_EQ(reading.design->pathLengthM, point.design->pathLengthM);
+    EXPECT_EQ(reading.design->primary.wireLengthM, point.design->primary.wireLengthM);
+    EXPECT_EQ(reading.design->secondary.wireLengthM, point.design->secondary.wireLengthM);
+  }
+}
+
+// An English run that ends in the error block or a fault is refused for that reason, with
+// the fault's own message.
+TEST(DesignFromRun, RefusalsOfAnEnglishRun) {
+  std::array<std::string, 14> missing = kForwardFields;
+  missing[5] = "";
+  std::array<std::string, 14> notANumber = kForwardFields;
+  notANumber[6] = "2x";
+  const struct {
+    const std::array<std::string, 14>& fields;
+    Refusal reason;
+  } kCases[] = {{missing, Refusal::ErrorBlock}, {notANumber, Refusal::Fault}};
+  for (const auto& c : kCases) {
+    RecordingView view;
+    view.fields = c.fields;
+    CalcState state;
+    RunRecord record;
+    try {
+      RunCalculation(view, kECore, 1, state, record, ".", Language::English);
+    } catch (const CalcError&) {
+    }
+    const DesignReading reading = ReadDesign(state, record);
+    EXPECT_FALSE(reading.design);
+    EXPECT_EQ(reading.reason, c.reason);
+    if (c.reason == Refusal::Fault) {
+      EXPECT_EQ(reading.fault, "'2x' is not a valid floating point value");
+    }
+  }
 }
 
 TEST(DesignFromRun, Refusals) {
@@ -66,18 +107,18 @@ TEST(DesignFromRun, Refusals) {
   std::array<std::string, 14> missing = kForwardFields;
   missing[5] = "";
   const FinishedRun complete = RunDesign(kECore, 1, kForwardFields);
-  EXPECT_FALSE(RunDesign(kECore, 1, missing, complete.state).Read(kECore, 1).design);
+  EXPECT_FALSE(RunDesign(kECore, 1, missing, complete.state).Read().design);
   // A flyback spike voltage not above the primary voltage also ends in the error block.
   std::array<std::string, 14> lowSpike = kFlybackFields;
   lowSpike[12] = "300";
-  EXPECT_FALSE(RunDesign(kECore, 3, lowSpike).Read(kECore, 3).design);
+  EXPECT_FALSE(RunDesign(kECore, 3, lowSpike).Read().design);
   // A converter code the menu does not offer.
   const FinishedRun odd = RunDesign(kECore, 29, kForwardFields, complete.state);
-  EXPECT_FALSE(odd.Read(kECore, 29).design);
+  EXPECT_FALSE(odd.Read().design);
   // No current entered: nothing to lose in the copper, no estimate either.
   std::array<std::string, 14> noCurrent = kForwardFields;
   noCurrent[13] = "0";
-  EXPECT_FALSE(RunDesign(kECore, 1, noCurrent).Read(kECore, 1).design);
+  EXPECT_FALSE(RunDesign(kECore, 1, noCurrent).Read().design);
 }
 
 // Figures no transformer has are refused with their name and value, before any of them is
@@ -98,7 +139,7 @@ TEST(DesignFromRun, ImpossibleFiguresAreRefused) {
   for (const Case& c : cases) {
     std::array<std::string, 14> fields = kForwardFields;
     fields[c.field] = c.text;
-    const DesignReading r = RunDesign(kECore, 1, fields).Read(kECore, 1);
+    const DesignReading r = RunDesign(kECore, 1, fields).Read();
     EXPECT_FALSE(r.design) << c.text;
     EXPECT_EQ(r.reason, Refusal::ImpossibleFigure) << c.text << ": " << r.refusal;
     EXPECT_NE(r.fault.find(c.named), std::string::npos) << r.fault;

@@ -15,19 +15,18 @@
 // report written with a point as the decimal separator.
 struct FinishedRun {
   CalcState state;
-  std::vector<std::string> lines;
+  RunRecord record;
 
-  DesignReading Read(std::uint8_t coreKind, std::uint8_t mode) const {
-    return ReadDesign(state, coreKind, mode, lines, ".");
-  }
+  DesignReading Read() const { return ReadDesign(state, record); }
 };
 
 inline FinishedRun RunDesign(std::uint8_t coreKind, std::uint8_t mode,
                              const std::array<std::string, 14>& fields, CalcState state = {}) {
   RecordingView view;
   view.fields = fields;
-  RunCalculation(view, coreKind, mode, state, ".");
-  return {state, view.lines};
+  RunRecord record;
+  RunCalculation(view, coreKind, mode, state, record, ".");
+  return {state, record};
 }
 
 // Designs of the report tests: an E core of 20 × 30 mm with a 10 × 10 mm centre leg

@@ -59,7 +59,7 @@ TEST(Sweep, LeavesTheStateAloneAndMeetsTheEnteredDesign) {
   ASSERT_TRUE(at->result);
   const AnalysisSettings s = N87();
   const AnalysisResult direct =
-      Analyse(*entered.Read(kECore, 3).design, s.material, s.core, s.wires, s.ambientC);
+      Analyse(*entered.Read().design, s.material, s.core, s.wires, s.ambientC);
   EXPECT_DOUBLE_EQ(at->result->totalLossW, direct.totalLossW);
 
   // More turns, less flux swing for the same volt-seconds: the core loss falls along the way.

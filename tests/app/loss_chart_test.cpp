@@ -1,5 +1,4 @@
-// The loss window's numbers and chart: significant figures in the locale's notation, and the
-// chart's curves and marks from a sweep.
+// The loss window's chart: its curves and marks from a sweep.
 #include "loss_chart.h"
 
 #include <QChart>
@@ -7,8 +6,6 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <QtTest>
-
-#include "loss_figures.h"
 
 namespace {
 
@@ -36,33 +33,8 @@ class LossChartTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void significantFigures_data();
-  void significantFigures();
   void chartFromASweep();
 };
-
-void LossChartTest::significantFigures_data() {
-  QTest::addColumn<double>("value");
-  QTest::addColumn<QLocale>("locale");
-  QTest::addColumn<QString>("text");
-  const QLocale ru(QLocale::Russian, QLocale::Russia);
-  const QLocale c = QLocale::c();
-  QTest::newRow("comma") << 1.60890484 << ru << "1,609";
-  QTest::newRow("point") << 1.60890484 << c << "1.609";
-  QTest::newRow("small, no exponent") << 0.0000123456 << c << "0.00001235";
-  QTest::newRow("large, no exponent") << 201113.1 << c << "201113";
-  QTest::newRow("trailing zeros dropped") << 0.2 << ru << "0,2";
-  QTest::newRow("whole number") << 8.0 << ru << "8";
-  QTest::newRow("negative") << -12.3456 << c << "-12.35";
-  QTest::newRow("zero") << 0.0 << c << "0";
-}
-
-void LossChartTest::significantFigures() {
-  QFETCH(double, value);
-  QFETCH(QLocale, locale);
-  QFETCH(QString, text);
-  QCOMPARE(Significant(value, locale), text);
-}
 
 // Three curves over the points that have a design, the entered design, the least total (its
 // turns, swing and loss in the legend) and the points whose windings do not fit marked, the

@@ -9,11 +9,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
 #include <cstring>
 
+#include "files/file_menu.h"
+#include "files/report_export.h"
 #include "form_test_support.h"
 #include "loss_window_host.h"
 #include "window/font_substitutions.h"
@@ -66,6 +70,7 @@ class LossWindowTest : public QObject {
   void followsTheCalculationInTheLocalesNumbers();
   void aRunWithoutADesignGetsNoFigures();
   void choicesAreRememberedAndTheStateIsLeftAlone();
+  void exportedPdfHoldsTheLossSection();
 
  private:
   std::unique_ptr<TemporaryWorkDir> workDir_;
@@ -162,6 +167,36 @@ void LossWindowTest::choicesAreRememberedAndTheStateIsLeftAlone() {
   QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("MaterialBox"))->currentData().toString(),
            QStringLiteral("3C90"));
   QCOMPARE(Figure(*window, QStringLiteral("Сердечник")), QStringLiteral("E 42/21/15"));
+}
+
+// The window's PDF carries «Потери и нагрев» once the loss window holds figures, and not
+// before it was opened or after a run without a design.
+void LossWindowTest::exportedPdfHoldsTheLossSection() {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext not installed");
+  DefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
+  WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
+  TForm1 form;
+  ReportExport& out = *form.fileMenu()->reportExport();
+  const auto pdfText = [&out] {
+    const QString pdf = QStringLiteral("report.pdf");
+    if (!out.SaveReport(pdf, ReportExport::Format::Pdf)) return QString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+  };
+  form.N11Click();
+  QVERIFY(!pdfText().contains(QStringLiteral("Потери и нагрев")));
+
+  QVERIFY(OpenLossWindow(form));
+  const QString withFigures = pdfText();
+  QVERIFY2(withFigures.contains(QStringLiteral("Потери и нагрев")), qPrintable(withFigures));
+  QVERIFY2(withFigures.contains(QStringLiteral("Потери в сердечнике")), qPrintable(withFigures));
+  QVERIFY(withFigures.contains(QStringLiteral("1,609")));
+
+  form.Edit6->clear();  // no secondary voltage: the error block, no figures
+  form.N11Click();
+  QVERIFY(!pdfText().contains(QStringLiteral("Потери и нагрев")));
 }
 
 QTEST_MAIN(LossWindowTest)

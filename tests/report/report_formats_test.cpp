@@ -84,6 +84,7 @@ class ReportFormatsTest : public QObject {
 
  private slots:
   void jsonLinesAreTheTextLines();
+  void analysisJsonIsTypedByRow();
   void badOptionsEndWithUsage_data();
   void badOptionsEndWithUsage();
   void pdfHoldsEveryReportLine();
@@ -120,6 +121,45 @@ void ReportFormatsTest::jsonLinesAreTheTextLines() {
   QVERIFY(all.contains("\"loadFailure\": \""));
   QVERIFY(all.contains("\"failure\": \""));
   QVERIFY(all.contains("\"colour\": \"red\""));
+}
+
+// Each analysis key's JSON value has its row's type, whatever its text looks like: the
+// material named "77" is a name, yes and no are booleans, a figure not known is null, and a
+// number is the text's number.
+void ReportFormatsTest::analysisJsonIsTypedByRow() {
+  const QStringList arguments = {"--analysis", "--material", "77", "e_1.pelnora"};
+  const Run text = Report(arguments);
+  const Run json = Report(QStringList{"--format=json"} + arguments);
+  QCOMPARE(text.status, 0);
+  QCOMPARE(json.status, 0);
+  const QJsonObject analysis =
+      QJsonDocument::fromJson(json.out).object()["files"][0]["analysis"].toObject();
+  QCOMPARE(analysis["material"], QJsonValue(QStringLiteral("77")));
+
+  const QStringList names = {"material", "core", "loss_model", "verdict"};
+  const QString prefix = QStringLiteral("analysis: ");
+  int keys = 0;
+  for (const QString& line : QString::fromUtf8(text.out).split('\n')) {
+    if (!line.startsWith(prefix)) continue;
+    ++keys;
+    const QString key = line.mid(prefix.size()).section('=', 0, 0);
+    const QString value = line.section('=', 1);
+    const QJsonValue typed = analysis[key];
+    if (names.contains(key)) {
+      QVERIFY2(typed.isString() && typed.toString() == value, qPrintable(key));
+    } else if (value == "yes" || value == "no") {
+      QVERIFY2(typed.isBool() && typed.toBool() == (value == "yes"), qPrintable(key));
+    } else if (value == "unknown") {
+      QVERIFY2(typed.isNull(), qPrintable(key));
+    } else {
+      // The text has six significant digits.
+      QVERIFY2(typed.isDouble() &&
+                   qAbs(typed.toDouble() - value.toDouble()) <= 1e-5 * qAbs(value.toDouble()),
+               qPrintable(key));
+    }
+  }
+  QVERIFY(keys > 40);
+  QCOMPARE(analysis.size(), keys);
 }
 
 void ReportFormatsTest::badOptionsEndWithUsage_data() {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "catalogue.h"
+#include "decimal_text.h"
 
 namespace {
 
@@ -50,12 +51,7 @@ QStandardItem* NumberItem(const QString& text, double sortValue) {
 }
 
 QString DecimalText(double value, int decimals) {
-  QString text = QString::number(value, 'f', decimals);
-  if (text.contains(QLatin1Char('.'))) {
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-  }
-  return text.replace(QLatin1Char('.'), QLatin1Char(','));
+  return QString::fromStdString(::DecimalText(value, Digits::Decimals(decimals), ","));
 }
 
 CatalogueDialog::CatalogueDialog(const QString& title, const QString& searchHint, QWidget* parent)

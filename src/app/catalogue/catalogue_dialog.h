@@ -64,5 +64,5 @@ class CatalogueDialog : public QDialog {
 // A table cell: its text, what it sorts by, aligned to the right when it is a number.
 QStandardItem* TextItem(const QString& text);
 QStandardItem* NumberItem(const QString& text, double sortValue);
-// Millimetres and other figures in the window's fashion: decimal comma, no needless digits.
+// Millimetres and other figures in the window's fashion: the one decimal rule with a comma.
 QString DecimalText(double value, int decimals = 4);

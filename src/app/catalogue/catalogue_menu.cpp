@@ -1,21 +1,19 @@
 #include "catalogue/catalogue_menu.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
 #include "catalogue/catalogue_memory.h"
+#include "catalogue/core_dialog.h"
+#include "catalogue/material_dialog.h"
+#include "catalogue/wire_dialog.h"
 #include "catalogue_resource.h"
 #include "catalogue_table.h"
-#include "catalogue/core_dialog.h"
 #include "core_fields.h"
-#include "catalogue/material_dialog.h"
 #include "selection.h"
 #include "window/tform1.h"
-#include "catalogue/wire_dialog.h"
 
 static_assert(static_cast<std::uint8_t>(CoreShape::Ring) == kCoreRing);
 static_assert(static_cast<std::uint8_t>(CoreShape::E) == kCoreE);
@@ -33,12 +31,6 @@ const Catalogue* Loaded(TForm1& form) {
                               .arg(failure.what()));
     return nullptr;
   }
-}
-
-QStringList ReportLines(const TForm1& form) {
-  QStringList lines;
-  for (int i = 0; i < form.ListBox1->count(); ++i) lines << form.ListBox1->item(i)->text();
-  return lines;
 }
 
 void ChooseCore(TForm1& form) {
@@ -66,7 +58,7 @@ void ChooseMaterial(TForm1& form) {
 void ChooseWire(TForm1& form) {
   const Catalogue* catalogue = Loaded(form);
   if (!catalogue) return;
-  WireDialog dialog(*catalogue, RangesFromReport(ReportLines(form)),
+  WireDialog dialog(*catalogue, RangesOfRun(form.LastRun()),
                     RememberedChoice(CatalogueChoice::Wire), &form);
   if (dialog.exec() != QDialog::Accepted) return;
   if (const Wire* wire = dialog.Chosen()) {
@@ -112,15 +104,18 @@ void ApplyCore(TForm1& form, const Core& core) {
       break;
   }
   const CoreFields fields = FieldsFor(core);
-  QLineEdit* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4};
   for (std::size_t i = 0; i < UsedFields(core.shape); ++i) {
-    edits[i]->setText(QString::fromStdString(fields.texts[i]));
+    form.SetFieldText(kFieldDimension1 + static_cast<int>(i),
+                      QString::fromStdString(fields.texts[i]));
   }
 }
 
 void ApplyMaterial(TForm1& form, const MaterialChoice& choice) {
-  form.Edit11->setText(QString::fromStdString(FieldText(choice.material->initialPermeability)));
-  if (choice.swingT) form.Edit12->setText(QString::fromStdString(FieldText(*choice.swingT)));
+  form.SetFieldText(kFieldPermeability,
+                    QString::fromStdString(FieldText(choice.material->initialPermeability)));
+  if (choice.swingT) {
+    form.SetFieldText(kFieldInductionSwing, QString::fromStdString(FieldText(*choice.swingT)));
+  }
 }
 
 QMenu* AddCatalogueMenu(TForm1& form) {

@@ -1,11 +1,11 @@
 #pragma once
 
-// The wire-diameter ranges of a report: the lines "Первичка диаметр обмотки от A до B мм"
-// and "Вторичка диаметр обмотки от A до B мм" that a calculation writes when both windings
-// fit the core (copper diameters, in millimetres).
+// The wire-diameter ranges of a run: the primary's and the secondary's copper diameters, in
+// millimetres, as the report gives them when both windings fit the core.
 
-#include <QStringList>
 #include <optional>
+
+#include "run_record.h"
 
 struct DiameterRange {
   double fromMm = 0;
@@ -19,4 +19,4 @@ struct WindingRanges {
   std::optional<DiameterRange> secondary;
 };
 
-WindingRanges RangesFromReport(const QStringList& lines);
+WindingRanges RangesOfRun(const RunRecord& record);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -74,7 +73,7 @@ bool FileMenu::OpenProject(const QString& path) {
         tr("Не удалось открыть проект «%1».\n%2").arg(QDir::toNativeSeparators(path), reason));
     return false;
   }
-  form_.GroupBox1->setVisible(false);
+  form_.HideResults();
   form_.ApplySettings(values);
   NoteProject(path);
   return true;

@@ -15,7 +15,6 @@
 
 #include "files/print_module.h"
 #include "replace_file.h"
-#include "window/report_line_delegate.h"
 #include "window/tform1.h"
 
 namespace {
@@ -66,9 +65,9 @@ ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), for
   list->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(list, &QWidget::customContextMenuRequested, this, &ReportExport::ShowContextMenu);
   list->installEventFilter(this);
-  // A run empties the list first: the inputs it reads are those of that moment.
+  // A run empties the list first: the project it belongs to is the one of that moment.
   QAbstractItemModel* model = list->model();
-  connect(model, &QAbstractItemModel::modelReset, this, &ReportExport::NoteRunInputs);
+  connect(model, &QAbstractItemModel::modelReset, this, &ReportExport::NoteRunProject);
   connect(model, &QAbstractItemModel::modelReset, this, &ReportExport::UpdateActions);
   connect(model, &QAbstractItemModel::rowsInserted, this, &ReportExport::UpdateActions);
   connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportExport::UpdateActions);
@@ -93,15 +92,8 @@ ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), for
   };
 }
 
-void ReportExport::NoteRunInputs() {
-  run_.inputs = form_.CurrentSettings();
-  const int dimensions[] = {kCaptionDimension1, kCaptionDimension2, kCaptionDimension3,
-                            kCaptionDimension4};
-  for (std::size_t i = 0; i < std::size(dimensions); ++i) {
-    run_.dimensionCaptions[i] = QString::fromStdString(form_.CaptionText(dimensions[i]));
-  }
-  run_.modeName = QString::fromStdString(form_.CaptionText(kCaptionModeName));
-  run_.projectName = projectName_;
+void ReportExport::NoteRunProject() {
+  runProject_ = projectName_;
 }
 
 void ReportExport::UpdateActions() {
@@ -110,11 +102,13 @@ void ReportExport::UpdateActions() {
 }
 
 QStringList ReportExport::Lines(bool selectedOnly) const {
+  // The lines are the last run's; the list tells only which of them are selected.
+  const std::vector<std::string> all = RecordLines(form_.LastRun());
   QStringList lines;
   const QListWidget* list = form_.ListBox1;
-  for (int row = 0; row < list->count(); ++row) {
-    const QListWidgetItem* item = list->item(row);
-    if (!selectedOnly || item->isSelected()) lines << item->text();
+  for (std::size_t row = 0; row < all.size(); ++row) {
+    const QListWidgetItem* item = list->item(static_cast<int>(row));
+    if (!selectedOnly || (item && item->isSelected())) lines << QString::fromStdString(all[row]);
   }
   return lines;
 }
@@ -124,17 +118,13 @@ void ReportExport::CopyLines(bool selectedOnly) {
   if (lines.isEmpty()) return;
   auto* data = new QMimeData;
   data->setText(ReportPlainText(lines));
-  data->setHtml(ReportLinesHtml(lines, Document().color));
+  data->setHtml(ReportLinesHtml(lines, form_.LastRun().color));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
 ReportDocument ReportExport::Document() const {
-  ReportSource source = run_;
-  source.lines = Lines(false);
-  // The list draws its lines in the colour its delegate holds.
-  const auto* lineDrawer = static_cast<const ReportLineDelegate*>(form_.ListBox1->itemDelegate());
-  source.color =
-      lineDrawer->textColor() == QColor(0xFF, 0, 0) ? ReportColor::Red : ReportColor::Navy;
+  ReportSource source = ReportSourceOf(form_.LastRun());
+  source.projectName = runProject_;
   return MakeReportDocument(source, QDateTime::currentDateTime(),
                             extraSections ? extraSections() : std::vector<DocumentSection>{});
 }

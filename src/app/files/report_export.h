@@ -13,8 +13,8 @@ class QPoint;
 class TForm1;
 
 // The report out of the window: copied to the clipboard, saved as text, HTML or PDF, and
-// printed with a preview. The document holds the inputs of the run that wrote the report,
-// even when the fields have changed since.
+// printed with a preview, all from the window's record of its last run: the document holds
+// the inputs of the run that wrote the report, even when the fields have changed since.
 class ReportExport : public QObject {
   Q_OBJECT
 
@@ -49,7 +49,7 @@ class ReportExport : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void NoteRunInputs();
+  void NoteRunProject();
   void UpdateActions();
   void ShowContextMenu(const QPoint& position);
   void SaveFromDialog();
@@ -60,7 +60,7 @@ class ReportExport : public QObject {
   QAction* save_ = nullptr;
   QAction* print_ = nullptr;
   QString projectName_;
-  ReportSource run_;  // inputs and captions of the run whose report the list holds
+  QString runProject_;  // the project of the run whose report the list holds
 };
 
 // The format a file name's suffix asks for; nothing for another suffix.

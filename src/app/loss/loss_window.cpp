@@ -16,10 +16,9 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "analysis_rows.h"
 #include "catalogue_inputs.h"
-#include "catalogue_resource.h"
 #include "loss_chart.h"
-#include "loss_figures.h"
 #include "preferences.h"
 
 namespace {
@@ -42,12 +41,11 @@ constexpr QSize kInitialSize(1180, 860);
 constexpr int kRowPadding = 6;
 constexpr int kChartMinimumWidth = 420;
 
-// Why there are no figures, in the window's words; a fault with the message the main
-// window showed.
-QString RefusalText(const DesignReading& reading) {
+// Why there are no figures, in the window's words; the error block with the line the report
+// showed, a fault with the message the main window showed.
+QString RefusalText(const DesignReading& reading, Language reportLanguage) {
   static const std::map<Refusal, const char*> kTexts = {
-      {Refusal::ErrorBlock,
-       QT_TRANSLATE_NOOP("LossWindow", "расчёт закончился сообщением «Введены не все данные»")},
+      {Refusal::ErrorBlock, QT_TRANSLATE_NOOP("LossWindow", "расчёт закончился сообщением «%1»")},
       {Refusal::Fault, QT_TRANSLATE_NOOP("LossWindow", "расчёт прерван ошибкой")},
       {Refusal::UnsupportedCode,
        QT_TRANSLATE_NOOP("LossWindow", "вид магнитопровода или схема не из меню")},
@@ -65,6 +63,9 @@ QString RefusalText(const DesignReading& reading) {
       QCoreApplication::translate(
           "LossWindow",
           text != kTexts.end() ? text->second : QT_TRANSLATE_NOOP("LossWindow", "нет расчёта"));
+  if (reading.reason == Refusal::ErrorBlock) {
+    out = out.arg(QString::fromUtf8(ReportWording(ReportText::MissingInput, reportLanguage)));
+  }
   if (reading.reason == Refusal::Fault || reading.reason == Refusal::ImpossibleFigure) {
     out += QStringLiteral(" (") + QString::fromStdString(reading.fault) + ')';
   }
@@ -73,8 +74,8 @@ QString RefusalText(const DesignReading& reading) {
 
 }  // namespace
 
-LossWindow::LossWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), catalogue_(BuiltInCatalogue()) {
+LossWindow::LossWindow(QWidget* parent, const Catalogue& catalogue)
+    : QWidget(parent, Qt::Window), catalogue_(catalogue) {
   setObjectName(QStringLiteral("LossWindow"));
   setWindowTitle(QCoreApplication::translate("LossWindow", "Потери и нагрев"));
   CreateControls();
@@ -201,10 +202,19 @@ void LossWindow::FillCores(std::uint8_t coreKind) {
   core_->setCurrentIndex(std::max(0, core_->findData(remembered)));
 }
 
-void LossWindow::Calculated(const CalcState& before, const DesignFields& design) {
-  design_.emplace(before, design);
-  if (design.coreKind != coresOfKind_) FillCores(design.coreKind);
+void LossWindow::Calculated(const CalcState& before, const CalcState& after,
+                            const RunRecord& record) {
+  run_.emplace(Run{before, after, record});
+  if (record.coreKind != coresOfKind_) FillCores(record.coreKind);
   Recompute();
+}
+
+Language LossWindow::language() const {
+  return run_ ? run_->record.language : Language::Russian;
+}
+
+std::string LossWindow::separator() const {
+  return run_ ? run_->record.decimalSeparator : QLocale().decimalPoint().toStdString();
 }
 
 AnalysisSettings LossWindow::Settings() const {
@@ -223,11 +233,10 @@ AnalysisSettings LossWindow::Settings() const {
 }
 
 void LossWindow::Recompute() {
-  if (!design_) return;
-  const auto& [state, design] = *design_;
-  const DesignReading reading = RerunDesign(state, design);
+  if (!run_) return;
+  const DesignReading reading = ReadDesign(run_->after, run_->record);
   if (!reading.design) {
-    ShowRefusal(RefusalText(reading));
+    ShowRefusal(RefusalText(reading, run_->record.language));
     return;
   }
   const AnalysisSettings s = Settings();
@@ -235,12 +244,13 @@ void LossWindow::Recompute() {
       Analyse(*reading.design, s.material, s.core, s.wires, s.ambientC, s.coreTemperatureC);
   const int turns = static_cast<int>(reading.design->primary.turns);
   const SweepHold hold = holdSwing_->isChecked() ? SweepHold::Swing : SweepHold::Frequency;
-  ShowResult(result, SweepTurns(state, design, turns, s, kSweepPoints, hold));
+  ShowResult(result, SweepTurns(run_->before, FieldsOf(run_->record), turns, s, kSweepPoints, hold));
 }
 
 void LossWindow::ShowRefusal(const QString& text) {
   status_->setText(text);
   status_->setStyleSheet(QString());
+  rows_.clear();
   table_->setRowCount(0);
   chart_->removeAllSeries();
   // removeAxis hands the axis back: it is freed here.
@@ -251,26 +261,30 @@ void LossWindow::ShowRefusal(const QString& text) {
 }
 
 void LossWindow::ShowResult(const AnalysisResult& r, const TurnsSweep& sweep) {
-  const QLocale locale;
+  const Language lang = language();
+  const std::string sep = separator();
+  const auto number = [&sep](double value) {
+    return QString::fromStdString(ShownNumber(value, sep));
+  };
   status_->setText(
       QCoreApplication::translate("LossWindow", "Итог: %1. Потери %2 Вт, перегрев %3 К.")
-          .arg(VerdictText(r.verdict), Significant(r.totalLossW, locale),
-               Significant(r.temperatureRiseK, locale)));
+          .arg(QString::fromStdString(VerdictWords(r.verdict).In(lang)), number(r.totalLossW),
+               number(r.temperatureRiseK)));
   status_->setStyleSheet(r.verdict == Verdict::Ok ? QStringLiteral("color: darkgreen")
                                                   : QStringLiteral("color: red"));
-  const QList<FigureRow> rows = FigureRows(r, locale);
-  table_->setRowCount(static_cast<int>(rows.size()));
-  for (int i = 0; i < rows.size(); ++i) {
-    const FigureRow& row = rows[i];
-    table_->setItem(i, 0, new QTableWidgetItem(row.name));
-    auto* value = new QTableWidgetItem(row.value);
+  rows_ = AnalysisRows(r);
+  table_->setRowCount(static_cast<int>(rows_.size()));
+  for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
+    const AnalysisRow& row = rows_[static_cast<std::size_t>(i)];
+    table_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(row.caption.In(lang))));
+    auto* value = new QTableWidgetItem(QString::fromStdString(ShownText(row, lang, sep)));
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItem(i, 1, value);
-    table_->setItem(i, 2, new QTableWidgetItem(row.unit));
+    table_->setItem(i, 2, new QTableWidgetItem(QString::fromStdString(row.unit.In(lang))));
   }
   // The table as wide as its columns, the chart takes the rest.
   table_->setMinimumWidth(table_->horizontalHeader()->length() +
                           table_->verticalScrollBar()->sizeHint().width() +
                           2 * table_->frameWidth());
-  FillLossChart(*chart_, sweep, locale);
+  FillLossChart(*chart_, sweep, QLocale());
 }

@@ -20,15 +20,17 @@ struct Catalogue;
 // between runs of the program; the figures of the last calculation's design in a table;
 // and the chart of the losses against the primary turns. It follows every calculation and
 // every change of its own choices. The program's state is never touched: the window reruns
-// the calculation on copies of it.
+// the calculation on copies of it for other turns.
 class LossWindow : public QWidget, public LossWindowPlugin {
   Q_OBJECT
 
  public:
-  explicit LossWindow(QWidget* parent);
+  LossWindow(QWidget* parent, const Catalogue& catalogue);
 
   QWidget* Window() override { return this; }
-  void Calculated(const CalcState& before, const DesignFields& design) override;
+  void Calculated(const CalcState& before, const CalcState& after,
+                  const RunRecord& record) override;
+  std::vector<AnalysisRow> Rows() const override { return rows_; }
 
  private:
   void CreateControls();
@@ -38,6 +40,9 @@ class LossWindow : public QWidget, public LossWindowPlugin {
   void Recompute();
   void ShowRefusal(const QString& text);
   void ShowResult(const AnalysisResult& result, const TurnsSweep& sweep);
+  // The language and separator of the last run's report, which the figures follow.
+  Language language() const;
+  std::string separator() const;
   AnalysisSettings Settings() const;
 
   const Catalogue& catalogue_;
@@ -51,6 +56,12 @@ class LossWindow : public QWidget, public LossWindowPlugin {
   QChartView* chartView_ = nullptr;
   QChart* chart_ = nullptr;
 
-  std::optional<std::pair<CalcState, DesignFields>> design_;
+  struct Run {
+    CalcState before;  // where the runs for other turns start from
+    CalcState after;
+    RunRecord record;
+  };
+  std::optional<Run> run_;
+  std::vector<AnalysisRow> rows_;  // shown in the table
   std::uint8_t coresOfKind_ = 0;
 };

@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeySequence>
-#include <QLibrary>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QWidget>
+
+#include "catalogue_resource.h"
+#include "catalogue_table.h"
 
 namespace {
 
@@ -28,11 +31,15 @@ LossWindowHost::LossWindowHost(QWidget* mainWindow, QMenu* menu)
 }
 
 LossWindowHost::~LossWindowHost() {
-  plugin_.reset();  // the window's code lives in the library: gone before it is unloaded
+  plugin_.reset();  // the window's code lives in the plugin: gone before it is unloaded
 }
 
 QWidget* LossWindowHost::Window() const {
   return plugin_ ? plugin_->Window() : nullptr;
+}
+
+std::vector<AnalysisRow> LossWindowHost::Rows() const {
+  return plugin_ ? plugin_->Rows() : std::vector<AnalysisRow>{};
 }
 
 QStringList LossWindowHost::LibraryCandidates() {
@@ -45,17 +52,29 @@ QStringList LossWindowHost::LibraryCandidates() {
 
 bool LossWindowHost::Load() {
   QString errors;
+  LossWindowFactory* factory = nullptr;
   for (const QString& candidate : LibraryCandidates()) {
-    auto library = std::make_unique<QLibrary>(candidate);
-    const auto create =
-        reinterpret_cast<CreateLossWindowFunction>(library->resolve(kCreateLossWindowSymbol));
-    if (!create) {
-      errors += library->errorString() + '\n';
-      continue;
+    auto loader = std::make_unique<QPluginLoader>(candidate);
+    QObject* instance = loader->instance();
+    factory = qobject_cast<LossWindowFactory*>(instance);
+    if (factory) {
+      loader_ = std::move(loader);
+      break;
     }
-    library_ = std::move(library);
-    plugin_.reset(create(mainWindow_));
-    return true;
+    errors +=
+        (instance ? QCoreApplication::translate("LossWindowHost", "%1: другая версия окна анализа")
+                        .arg(candidate)
+                  : loader->errorString()) +
+        '\n';
+    loader->unload();
+  }
+  try {
+    if (factory) {
+      plugin_.reset(factory->Create(mainWindow_, BuiltInCatalogue()));
+      return true;
+    }
+  } catch (const CatalogueError& failure) {
+    errors += QString::fromUtf8(failure.what());
   }
   QMessageBox::warning(
       mainWindow_, QCoreApplication::translate("LossWindowHost", "Потери и нагрев"),
@@ -67,7 +86,7 @@ bool LossWindowHost::Load() {
 void LossWindowHost::Open() {
   if (!plugin_) {
     if (!Load()) return;
-    if (last_) plugin_->Calculated(last_->first, last_->second);
+    if (last_) plugin_->Calculated(last_->before, last_->after, last_->record);
   }
   QWidget* window = plugin_->Window();
   window->show();
@@ -75,10 +94,11 @@ void LossWindowHost::Open() {
   window->activateWindow();
 }
 
-void LossWindowHost::Calculated(const CalcState& before, const DesignFields& design) {
+void LossWindowHost::Calculated(const CalcState& before, const CalcState& after,
+                                const RunRecord& record) {
   if (plugin_) {
-    plugin_->Calculated(before, design);
+    plugin_->Calculated(before, after, record);
   } else {
-    last_.emplace(before, design);
+    last_.emplace(Run{before, after, record});
   }
 }

@@ -8,13 +8,13 @@
 #include "loss_window_plugin.h"
 
 class QAction;
-class QLibrary;
+class QPluginLoader;
 class QMenu;
 class QWidget;
 
-// The main window's side of «Потери и нагрев»: its menu item and shortcut, the library
-// loaded on the first opening, and every calculation passed on to the window once it
-// exists (the last one is kept until then).
+// The main window's side of «Потери и нагрев»: its menu item and shortcut, the plugin
+// loaded on the first opening and handed the program's catalogue, and every calculation
+// passed on to the window once it exists (the last one is kept until then).
 class LossWindowHost : public QObject {
   Q_OBJECT
 
@@ -27,15 +27,18 @@ class LossWindowHost : public QObject {
   // The window, or nullptr before it was first opened.
   QWidget* Window() const;
 
-  void Calculated(const CalcState& before, const DesignFields& design);
+  void Calculated(const CalcState& before, const CalcState& after, const RunRecord& record);
+  // The figures the window shows; empty before it was opened or while it shows none.
+  std::vector<AnalysisRow> Rows() const;
 
-  // Where the library is looked for: beside the program, then in the program's library
-  // folder, then by name in the system's search path.
+  // Where the plugin is looked for: beside the program, then in the program's library
+  // folder, then by name in Qt's library paths (QT_PLUGIN_PATH among them).
   static QStringList LibraryCandidates();
 
  public slots:
-  // Shows the window, loading the library first if need be; a library that cannot be
-  // loaded is reported in a message box.
+  // Shows the window, loading the plugin first if need be; a plugin that cannot be loaded
+  // (missing, of another interface version, or without the catalogue) is reported in a
+  // message box.
   void Open();
 
  private:
@@ -43,7 +46,12 @@ class LossWindowHost : public QObject {
 
   QWidget* mainWindow_;
   QAction* open_ = nullptr;
-  std::unique_ptr<QLibrary> library_;
+  std::unique_ptr<QPluginLoader> loader_;
   std::unique_ptr<LossWindowPlugin> plugin_;
-  std::optional<std::pair<CalcState, DesignFields>> last_;
+  struct Run {
+    CalcState before;
+    CalcState after;
+    RunRecord record;
+  };
+  std::optional<Run> last_;
 };

@@ -1,6 +1,18 @@
-// The library's entry: the main window calls it once, when «Потери и нагрев» is first opened.
+// The plugin's instance: the main window asks it once, when «Потери и нагрев» is first
+// opened, for the window.
+#include <QObject>
+
 #include "loss_window.h"
 
-extern "C" Q_DECL_EXPORT LossWindowPlugin* vusko2CreateLossWindow(QWidget* parent) {
-  return new LossWindow(parent);
-}
+class LossWindowEntry : public QObject, public LossWindowFactory {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "vusko2.LossWindowFactory/2")
+  Q_INTERFACES(LossWindowFactory)
+
+ public:
+  LossWindowPlugin* Create(QWidget* parent, const Catalogue& catalogue) override {
+    return new LossWindow(parent, catalogue);
+  }
+};
+
+#include "plugin_entry.moc"

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "analysis_section.h"
 #include "catalogue/catalogue_menu.h"
-#include "widgets/clickable_label.h"
 #include "files/file_menu.h"
-#include "window/interface_language.h"
+#include "files/report_export.h"
 #include "loss_window_host.h"
+#include "widgets/clickable_label.h"
 #include "widgets/picture_button.h"
+#include "window/interface_language.h"
 #include "window/report_line_delegate.h"
 #include "window/selection_codes.h"
 
@@ -26,6 +28,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), language_(InstalledLangua
   fileMenu_->menu()->addSeparator();
   fileMenu_->menu()->addMenu(LanguageMenu);
   lossWindow_ = new LossWindowHost(this, AddCatalogueMenu(*this));
+  // The loss analysis follows the report in the document whenever its window holds figures,
+  // in the language and separator of the report.
+  fileMenu_->reportExport()->extraSections = [this] {
+    std::vector<DocumentSection> sections;
+    if (const std::vector<AnalysisRow> rows = lossWindow_->Rows(); !rows.empty()) {
+      sections.push_back(AnalysisSection(rows, lastRun_.language, lastRun_.decimalSeparator));
+    }
+    return sections;
+  };
   FormCreate();
 }
 
@@ -94,6 +105,10 @@ void TForm1::ApplySettings(const SettingsValues& values) {
   }
   CoreKind = values.coreKind;
   ConverterMode = values.converterMode;
+}
+
+void TForm1::SetFieldText(int field, const QString& text) {
+  if (QLineEdit* edit = Field(field)) edit->setText(text);
 }
 
 std::string TForm1::CaptionText(int label) const {

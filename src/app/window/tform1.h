@@ -10,6 +10,7 @@
 #include "converter_modes.h"
 #include "core_kinds.h"
 #include "language.h"
+#include "run_record.h"
 #include "settings_file.h"
 
 class ClickableLabel;
@@ -53,10 +54,17 @@ class TForm1 : public QMainWindow, public CalcView {
   SettingsValues CurrentSettings() const;
   // Sets the fields and both codes; the view follows at the next tick.
   void ApplySettings(const SettingsValues& values);
+  // Sets the text of Edit1 to Edit14 by number; another number changes nothing.
+  void SetFieldText(int field, const QString& text);
+  // Hides the results panel and gives the focus back to the control that had it before
+  // the panel was shown.
+  void HideResults();
   // Shows a failure in an error message box titled with the application's title.
   void ShowFailure(const QString& message);
   // The «Файл» menu: projects, report export and printing.
   FileMenu* fileMenu() const { return fileMenu_; }
+  // The last calculation run as data: the model of the report the list shows.
+  const RunRecord& LastRun() const { return lastRun_; }
 
   // Controls, in the order of creation within each group.
   QMenuBar* MainMenu1 = nullptr;
@@ -181,9 +189,6 @@ class TForm1 : public QMainWindow, public CalcView {
   // The menu's core and converter items: hide the results panel, then store the code.
   void SelectCore(std::uint8_t coreKind);
   void SelectConverter(std::uint8_t converterMode);
-  // Hides the results panel and gives the focus back to the control that had it before
-  // the panel was shown.
-  void HideResults();
   // Whether the shown results panel lies over the control.
   bool CoveredByResults(const QWidget* widget) const;
   // Runs a handler's body; a failure that leaves it is shown and goes no further.
@@ -191,6 +196,7 @@ class TForm1 : public QMainWindow, public CalcView {
   void Guarded(Body&& body);
 
   Language language_;  // of the window's texts and the reports it writes
+  RunRecord lastRun_;
   std::array<QLineEdit*, 14> fields_{};
   QPointer<QWidget> focusBeforeResults_;
   // The window «Потери и нагрев», which follows every calculation, and its menu item.

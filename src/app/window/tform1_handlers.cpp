@@ -12,15 +12,15 @@
 #include <optional>
 
 #include "calc_error.h"
-#include "widgets/clickable_label.h"
 #include "loss_window_host.h"
-#include "widgets/message_text.h"
-#include "widgets/picture_button.h"
 #include "run_calculation.h"
 #include "selection.h"
-#include "window/selection_codes.h"
 #include "settings_file.h"
 #include "settings_messages.h"
+#include "widgets/clickable_label.h"
+#include "widgets/message_text.h"
+#include "widgets/picture_button.h"
+#include "window/selection_codes.h"
 #include "window/tform1.h"
 #include "window/window_texts.h"
 
@@ -200,15 +200,12 @@ void TForm1::N11Click() {
     // an English reader expects, whatever the settings.
     const std::string separator =
         language_ == Language::English ? std::string(".") : QLocale().decimalPoint().toStdString();
-    RunCalculation(*this, CoreKind, ConverterMode, ProgramCalcState, separator, language_);
+    RunCalculation(*this, CoreKind, ConverterMode, ProgramCalcState, lastRun_, separator,
+                   language_);
   });
   // A new report is read from its first line, whatever the last one was scrolled to.
   ListBox1->scrollToTop();
-  DesignFields design{{}, CoreKind, ConverterMode};
-  for (std::size_t i = 0; i < design.fields.size(); ++i) {
-    design.fields[i] = fields_[i]->text().toStdString();
-  }
-  lossWindow_->Calculated(before, design);
+  lossWindow_->Calculated(before, ProgramCalcState, lastRun_);
 }
 
 void TForm1::BitBtn1Click() {

@@ -1,0 +1,128 @@
+#include "run_record.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "number_text.h"
+
+namespace {
+
+constexpr std::size_t kMostFigures = 2;
+
+struct Units {
+  ReportText text;
+  std::array<FigureUnit, kMostFigures> units;
+  std::size_t count;
+};
+
+// The numbers each line holds, by unit, as the wordings give them. A text not listed holds
+// none.
+using U = FigureUnit;
+constexpr Units kUnits[] = {
+    {ReportText::CoreArea, {U::SquareCentimetre}, 1},
+    {ReportText::PathLength, {U::Centimetre}, 1},
+    {ReportText::WindingLength, {U::Centimetre}, 1},
+    {ReportText::Frequency, {U::Kilohertz}, 1},
+    {ReportText::PulseTime, {U::Microsecond}, 1},
+    {ReportText::PauseTime, {U::Microsecond}, 1},
+    {ReportText::PrimaryTurns, {U::Turns, U::Volt}, 2},
+    {ReportText::SecondaryTurns, {U::Turns, U::Volt}, 2},
+    {ReportText::PrimaryRange, {U::Millimetre, U::Millimetre}, 2},
+    {ReportText::SecondaryRange, {U::Millimetre, U::Millimetre}, 2},
+    {ReportText::PrimaryFit, {U::Millimetre, U::Millimetre}, 2},
+    {ReportText::SecondaryFit, {U::Millimetre, U::Millimetre}, 2},
+    {ReportText::PrimaryCurrent, {U::Ampere}, 1},
+    {ReportText::SecondaryCurrent, {U::Ampere}, 1},
+    {ReportText::PrimaryNeeded, {U::Millimetre}, 1},
+    {ReportText::SecondaryNeeded, {U::Millimetre}, 1},
+    {ReportText::PulseCurrent, {U::Ampere}, 1},
+    {ReportText::SenseResistor, {U::Ohm}, 1},
+    {ReportText::Permeability, {U::None}, 1},
+    {ReportText::GappedPermeability, {U::None}, 1},
+    {ReportText::MinimumGap, {U::Millimetre}, 1},
+    {ReportText::MinimumGapInductance, {U::Millihenry}, 1},
+    {ReportText::EnteredGap, {U::Millimetre}, 1},
+    {ReportText::EnteredGapInductance, {U::Millihenry}, 1},
+    {ReportText::UngappedInductance, {U::Millihenry}, 1},
+    {ReportText::PrimaryWireLength, {U::Centimetre}, 1},
+    {ReportText::SecondaryWireLength, {U::Centimetre}, 1},
+};
+
+const std::string kNoCaption;
+
+}  // namespace
+
+std::vector<ReportFigure> RecordLine::Figures() const {
+  std::vector<ReportFigure> figures;
+  for (const LinePiece& piece : pieces) {
+    if (const auto* figure = std::get_if<ReportFigure>(&piece)) figures.push_back(*figure);
+  }
+  return figures;
+}
+
+bool RecordLine::Doubled() const {
+  return std::any_of(pieces.begin(), pieces.end(), [](const LinePiece& piece) {
+    const auto* mark = std::get_if<DoubledMark>(&piece);
+    return mark && mark->doubled;
+  });
+}
+
+const RecordLine* RunRecord::Find(ReportText text) const {
+  const auto line = std::find_if(lines.begin(), lines.end(),
+                                 [text](const RecordLine& l) { return l.text == text; });
+  return line == lines.end() ? nullptr : &*line;
+}
+
+std::optional<long double> RunRecord::FirstFigure(ReportText text) const {
+  const RecordLine* line = Find(text);
+  if (!line) return std::nullopt;
+  for (const LinePiece& piece : line->pieces) {
+    if (const auto* figure = std::get_if<ReportFigure>(&piece)) return figure->value;
+  }
+  return std::nullopt;
+}
+
+const std::string& RunRecord::Caption(int label) const {
+  const auto slot = std::find(std::begin(kCaptionLabels), std::end(kCaptionLabels), label);
+  if (slot == std::end(kCaptionLabels)) return kNoCaption;
+  return captions[static_cast<std::size_t>(slot - std::begin(kCaptionLabels))];
+}
+
+std::vector<FigureUnit> FigureUnitsOf(ReportText text) {
+  for (const Units& entry : kUnits) {
+    if (entry.text == text) return {entry.units.begin(), entry.units.begin() + entry.count};
+  }
+  return {};
+}
+
+std::string LineText(const RecordLine& line, Language language,
+                     const std::string& decimalSeparator) {
+  if (!line.text) return {};
+  std::array<std::string, kMostFigures> pieces;
+  for (std::size_t i = 0; i < line.pieces.size() && i < pieces.size(); ++i) {
+    const LinePiece& piece = line.pieces[i];
+    if (const auto* figure = std::get_if<ReportFigure>(&piece)) {
+      pieces[i] = NumberText(figure->value, decimalSeparator);
+    } else if (const auto* text = std::get_if<std::string>(&piece)) {
+      pieces[i] = *text;
+    } else if (std::get<DoubledMark>(piece).doubled) {
+      pieces[i] = ReportWording(ReportText::DoubledMarker, language);
+    }
+  }
+  // A placeholder whose piece is empty reads as one without a piece.
+  return ReportLine(*line.text, language, {pieces[0], pieces[1]});
+}
+
+std::vector<std::string> RecordLines(const RunRecord& record) {
+  return RecordLines(record, record.language, record.decimalSeparator);
+}
+
+std::vector<std::string> RecordLines(const RunRecord& record, Language language,
+                                     const std::string& decimalSeparator) {
+  std::vector<std::string> lines;
+  lines.reserve(record.lines.size());
+  for (const RecordLine& line : record.lines) {
+    lines.push_back(LineText(line, language, decimalSeparator));
+  }
+  return lines;
+}
