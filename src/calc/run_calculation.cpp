@@ -1,5 +1,7 @@
 #include "run_calculation.h"
 
+#include <cctype>
+
 #include "converter_modes.h"
 #include "stages.h"
 
@@ -12,6 +14,18 @@ void ErrorBlock(const RunContext& run) {
   run.Say(ReportText::InvalidInput);
 }
 
+// The mode as the header names it: the caption of Label16. English names the double-ended
+// variants by their menu captions after "double-ended", which the short caption leaves out.
+std::string HeaderModeName(const CalcView& view, std::uint8_t converterMode, Language language) {
+  const ConverterModeRow* mode = FindConverterMode(converterMode);
+  if (language != Language::English || !mode || mode->place != MenuPlace::ForwardSubmenu) {
+    return view.CaptionText(kCaptionModeName);
+  }
+  std::string caption = mode->menuCaption.In(language);
+  caption.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(caption.front())));
+  return "double-ended, " + caption;
+}
+
 }  // namespace
 
 void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
@@ -20,7 +34,7 @@ void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converte
   view.ShowResults();
   view.ClearReport();
   view.SetReportColor(ReportColor::Navy);
-  run.Say(ReportText::Header, {view.CaptionText(kCaptionModeName)});
+  run.Say(ReportText::Header, {HeaderModeName(view, converterMode, language)});
 
   ReadCommonInputs(run);
   const bool inputsGiven =

@@ -12,13 +12,14 @@
 #include <QtTest>
 
 #include "catalogue/catalogue_memory.h"
-#include "catalogue_resource.h"
 #include "catalogue/core_dialog.h"
-#include "window/font_substitutions.h"
-#include "form_test_support.h"
 #include "catalogue/material_dialog.h"
-#include "window/selection_codes.h"
 #include "catalogue/wire_dialog.h"
+#include "catalogue_resource.h"
+#include "files/file_menu.h"
+#include "form_test_support.h"
+#include "window/font_substitutions.h"
+#include "window/selection_codes.h"
 
 namespace {
 
@@ -84,15 +85,18 @@ class CatalogueMenuTest : public QObject {
     TForm1 form;
     form.Timer1Timer();
     QVERIFY(!BuiltInCatalogueLoaded());
-    // After the window's own five and «Файл» (the layout test has the whole menu bar).
-    const QAction* menu = form.menuBar()->actions().value(6);
+    // A submenu of «Файл» (the file menu test has the whole of it), each dialog with a
+    // shortcut of its own.
+    const QMenu* menu = Child<QMenu>(form, "CatalogueMenu");
     QVERIFY(menu);
-    QCOMPARE(menu->objectName(), QStringLiteral("CatalogueMenu"));
-    QCOMPARE(menu->text(), QStringLiteral("Справочник"));
+    QCOMPARE(menu->title(), QStringLiteral("Справочник"));
+    QVERIFY(form.fileMenu()->menu()->actions().contains(menu->menuAction()));
     QStringList items;
-    for (const QAction* action : menu->menu()->actions()) items << action->text();
-    QCOMPARE(items, (QStringList{"Сердечник…", "Материал…", "Провод…", "", "Источники данных…", "",
-                                 "Потери и нагрев"}));
+    for (const QAction* action : menu->actions()) {
+      items << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+    }
+    QCOMPARE(items, (QStringList{"Сердечник… Ctrl+Shift+K", "Материал… Ctrl+Shift+M",
+                                 "Провод… Ctrl+Shift+W", " ", "Источники данных… "}));
   }
 
   void chooseCoreByKeyboard_data() {

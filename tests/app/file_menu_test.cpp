@@ -15,11 +15,11 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "window/font_substitutions.h"
-#include "form_test_support.h"
 #include "files/recent_projects.h"
 #include "files/report_export.h"
+#include "form_test_support.h"
 #include "selection.h"
+#include "window/font_substitutions.h"
 #include "window/selection_codes.h"
 
 namespace {
@@ -133,8 +133,10 @@ void FileMenuTest::fileMenuFollowsTheWindowsMenus() {
     items << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
   QCOMPARE(items, (QStringList{"Открыть проект…", "Сохранить проект как…", "Последние проекты", "-",
-                               "Копировать отчет", "Сохранить отчет…", "Печать…", "-",
-                               "Язык / Language"}));
+                               "Копировать отчет", "Сохранить отчет…", "Печать…", "-", "Справочник",
+                               "Потери и нагрев", "-", "Язык / Language"}));
+  QCOMPARE(Action(form, "SaveProjectAs")->shortcut(),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
   // The report's actions wait for a report.
   for (const char* name : {"CopyReport", "SaveReport", "PrintReport"}) {

@@ -14,9 +14,9 @@
 #include <QtTest>
 #include <cstring>
 
-#include "window/font_substitutions.h"
 #include "form_test_support.h"
 #include "loss_window_host.h"
+#include "window/font_substitutions.h"
 #include "window/selection_codes.h"
 
 namespace {
@@ -73,12 +73,13 @@ class LossWindowTest : public QObject {
 
 void LossWindowTest::menuAndLoadingOnFirstUse() {
   TForm1 form;
-  // The last item of «Справочник», after a separator.
-  const QList<QAction*> items = Child<QMenu>(form, "CatalogueMenu")->actions();
-  QVERIFY(items.size() >= 2);
-  QVERIFY(items[items.size() - 2]->isSeparator());
-  QCOMPARE(items.last()->text(), QStringLiteral("Потери и нагрев"));
-  QCOMPARE(items.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+  // In «Файл», after the catalogue.
+  const QList<QAction*> items = Child<QMenu>(form, "FileMenu")->actions();
+  const QAction* item = Child<QAction>(form, "LossWindowAction");
+  QCOMPARE(items.indexOf(item),
+           items.indexOf(Child<QMenu>(form, "CatalogueMenu")->menuAction()) + 1);
+  QCOMPARE(item->text(), QStringLiteral("Потери и нагрев"));
+  QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 
   // A calculation before the window exists loads nothing either.
   form.N11Click();

@@ -9,11 +9,11 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "window/font_substitutions.h"
 #include "form_test_support.h"
+#include "settings_file.h"
+#include "window/font_substitutions.h"
 #include "window/interface_language.h"
 #include "window/selection_codes.h"
-#include "settings_file.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack_data() {
       {1, 1, "N3", "Ш образный", "E core"},
       {1, 1, "N4", "П образный", "U core"},
       {1, 1, "N11", "Прямоход однотакт", "Single-ended forward"},
-      {1, 1, "N5", "Прямоходовой", "Double-ended forward"},
+      {1, 1, "N5", "Прямоходовой", "Double-ended (push-pull, bridge)"},
       {1, 1, "N13", "1 обмотка выход- 1 обмотка", "Single primary – single secondary"},
       {1, 1, "N6", "1 обмотка  выход - средняя точка", "Single primary – centre-tapped secondary"},
       {1, 1, "N14", "Средняя точка выход- 1 обмотка", "Centre-tapped primary – single secondary"},
@@ -127,7 +127,7 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack_data() {
       {1, 1, "Label9", "Число жил во втор. обмотке ", "Secondary strands"},
       {1, 1, "Label10", "Зазор", "Air gap"},
       {1, 1, "Label11", "Проницаемость", "Permeability"},
-      {1, 1, "Label12", "Индукция dB", "Flux swing dB"},
+      {1, 1, "Label12", "Индукция dB", "Flux swing ΔB, T"},
       {1, 1, "Label13", "Напр. выброса", "Spike voltage"},
       {1, 1, "Label14", "Максим. ток А", "Max. current A"},
       {1, 1, "Label15", "Все размеры в ММ", "All dimensions in mm"},
@@ -253,7 +253,7 @@ void LanguageTest::reportInEnglishFromTheNextRun() {
   QCOMPARE(english.size(), russian.size());
   QCOMPARE(english.first(), QStringLiteral("Converter: Flyback"));
   QVERIFY(english.contains(QStringLiteral("H1 height = 60 mm")));
-  QVERIFY(english.contains(QStringLiteral("Winding length = 10.5 cm")));
+  QVERIFY(english.contains(QStringLiteral("Winding breadth = 10.5 cm")));
   QVERIFY(english.contains(QStringLiteral("Pause duration = 4.469 µs")));
 
   Choose(form, "LanguageRussian");

@@ -11,10 +11,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "widgets/picture_button.h"
 #include "pictures.h"
+#include "widgets/picture_button.h"
+#include "window/font_substitutions.h"
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -260,12 +260,11 @@ void LayoutTest::menuItemsInOrder() {
     for (const QAction* action : actions) list << action->objectName() + "=" + action->text();
     return list;
   };
-  // The specified menus first; the menus added to the program after them, the language
-  // menu at the end of «Файл».
+  // The specified menus first; after them one menu holds all that was added, the
+  // language menu at its end.
   QCOMPARE(captions(form.menuBar()->actions()),
            (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
-                        "N12=Обратноходовой", "N10=Расчет", "FileMenu=Файл",
-                        "CatalogueMenu=Справочник"}));
+                        "N12=Обратноходовой", "N10=Расчет", "FileMenu=Файл"}));
   QCOMPARE(captions(Child<QMenu>(form, "FileMenu")->actions()).last(),
            QStringLiteral("LanguageMenu=Язык / Language"));
   QCOMPARE(captions(Child<QMenu>(form, "N1")->actions()),

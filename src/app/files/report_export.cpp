@@ -15,6 +15,7 @@
 #include <array>
 
 #include "files/print_module.h"
+#include "widgets/translated_text.h"
 #include "window/report_line_delegate.h"
 #include "window/tform1.h"
 
@@ -48,14 +49,17 @@ std::optional<ReportExport::Format> ReportFormatForSuffix(const QString& path) {
 }
 
 ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), form_(form) {
-  copy_ = new QAction(tr("Копировать отчет"), this);
+  copy_ = new QAction(this);
+  SetTranslatedText(copy_, "ReportExport", QT_TRANSLATE_NOOP("ReportExport", "Копировать отчет"));
   copy_->setObjectName(QStringLiteral("CopyReport"));
   copy_->setShortcut(QKeySequence::Copy);
   connect(copy_, &QAction::triggered, this, [this] { CopyLines(false); });
-  save_ = new QAction(tr("Сохранить отчет…"), this);
+  save_ = new QAction(this);
+  SetTranslatedText(save_, "ReportExport", QT_TRANSLATE_NOOP("ReportExport", "Сохранить отчет…"));
   save_->setObjectName(QStringLiteral("SaveReport"));
   connect(save_, &QAction::triggered, this, &ReportExport::SaveFromDialog);
-  print_ = new QAction(tr("Печать…"), this);
+  print_ = new QAction(this);
+  SetTranslatedText(print_, "ReportExport", QT_TRANSLATE_NOOP("ReportExport", "Печать…"));
   print_->setObjectName(QStringLiteral("PrintReport"));
   print_->setShortcut(QKeySequence::Print);
   connect(print_, &QAction::triggered, this, &ReportExport::Print);
@@ -156,8 +160,8 @@ bool ReportExport::SaveReport(const QString& path, Format format) {
     }
     if (file.commit()) return true;
   }
-  form_.ShowFailure(tr("Не удалось сохранить отчет «%1».\n%2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+  form_.ShowFailure(tr("Не удалось сохранить отчет «%1».\n%2"),
+                    {QDir::toNativeSeparators(path), file.errorString()});
   return false;
 }
 
@@ -169,7 +173,7 @@ void ReportExport::Print() {
   QString error;
   const PrintPreviewFunction preview = LoadPrintPreview(error);
   if (!preview) {
-    form_.ShowFailure(tr("Печать недоступна: модуль печати не загружен.\n%1").arg(error));
+    form_.ShowFailure(tr("Печать недоступна: модуль печати не загружен.\n%1"), {error});
     return;
   }
   const std::vector<ReportDocument> documents{Document()};

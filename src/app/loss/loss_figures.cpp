@@ -1,6 +1,7 @@
 #include "loss_figures.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,6 +48,18 @@ QString StrandsText(const WindingFigures& w, const QLocale& locale) {
       .arg(Significant(w.strands->wire.nominalM * kMilli, locale));
 }
 
+// The direct- and alternating-current resistances in milliohms, or in ohms from one ohm up,
+// so that the value never needs a thousands separator.
+FigureRow ResistanceRow(const QString& name, const WindingFigures& w, const QLocale& locale) {
+  const bool ohms = std::max(w.rdcOhm, w.racOhm) >= 1;
+  const double scale = ohms ? 1 : kMilli;
+  return {name + QCoreApplication::translate("LossFigures", ": R пост. / перем. тока"),
+          Significant(w.rdcOhm * scale, locale) + QStringLiteral(" / ") +
+              Significant(w.racOhm * scale, locale),
+          ohms ? QCoreApplication::translate("LossFigures", "Ом")
+               : QCoreApplication::translate("LossFigures", "мОм")};
+}
+
 void AddWinding(QList<FigureRow>& rows, const QString& name, const WindingFigures& w,
                 const QLocale& locale) {
   rows << FigureRow{name + QCoreApplication::translate("LossFigures", ": действующий ток"),
@@ -57,10 +70,7 @@ void AddWinding(QList<FigureRow>& rows, const QString& name, const WindingFigure
                     OverallText(w, locale), QCoreApplication::translate("LossFigures", "мм")}
        << FigureRow{name + QCoreApplication::translate("LossFigures", ": слоёв"),
                     locale.toString(w.layers), QString()}
-       << FigureRow{name + QCoreApplication::translate("LossFigures", ": R пост. / перем. тока"),
-                    Significant(w.rdcOhm * kMilli, locale) + QStringLiteral(" / ") +
-                        Significant(w.racOhm * kMilli, locale),
-                    QCoreApplication::translate("LossFigures", "мОм")}
+       << ResistanceRow(name, w, locale)
        << FigureRow{name + QCoreApplication::translate("LossFigures", ": потери в меди"),
                     Significant(w.lossW, locale), QCoreApplication::translate("LossFigures", "Вт")}
        << FigureRow{name + QCoreApplication::translate("LossFigures", ": жгут вместо провода"),

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +19,7 @@
 
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
+#include "core_search_box.h"
 #include "loss_chart.h"
 #include "loss_figures.h"
 
@@ -64,6 +66,13 @@ QString RefusalText(const DesignReading& reading) {
   return out + '.';
 }
 
+// The numbers of the window's language, whatever the system's: a decimal comma in Russian,
+// in English a point and no grouping (the C locale's).
+QLocale NumberLocale() {
+  //: QLocale name of the loss window's numbers
+  return QLocale(QCoreApplication::translate("LossWindow", "ru_RU"));
+}
+
 QSettings Store() {
   return QSettings(QLatin1String(kOrganisation), QLatin1String(kApplication));
 }
@@ -73,13 +82,41 @@ QSettings Store() {
 LossWindow::LossWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), catalogue_(BuiltInCatalogue()) {
   setObjectName(QStringLiteral("LossWindow"));
-  setWindowTitle(QCoreApplication::translate("LossWindow", "Потери и нагрев"));
   CreateControls();
   FillMaterials();
   FillCores(0);
-  ShowRefusal(
-      QCoreApplication::translate("LossWindow", "Нет расчёта: нажмите «Расчет» в главном окне."));
+  Retranslate();
   resize(kInitialSize);
+}
+
+void LossWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
+}
+
+void LossWindow::Retranslate() {
+  setWindowTitle(QCoreApplication::translate("LossWindow", "Потери и нагрев"));
+  const std::pair<QWidget*, const char*> captions[] = {
+      {material_, QT_TRANSLATE_NOOP("LossWindow", "&Материал:")},
+      {core_, QT_TRANSLATE_NOOP("LossWindow", "&Сердечник:")},
+      {ambient_, QT_TRANSLATE_NOOP("LossWindow", "&Температура среды:")},
+  };
+  for (const auto& [field, caption] : captions) {
+    if (auto* label = qobject_cast<QLabel*>(choices_->labelForField(field))) {
+      label->setText(QCoreApplication::translate("LossWindow", caption));
+    }
+  }
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("LossWindow", "Величина"),
+                                     QCoreApplication::translate("LossWindow", "Значение"),
+                                     QCoreApplication::translate("LossWindow", "Ед.")});
+  core_->setItemText(0, QCoreApplication::translate("LossWindow", "по размерам расчёта"));
+  ambient_->setLocale(NumberLocale());
+  if (design_) {
+    Recompute();
+  } else {
+    ShowRefusal(
+        QCoreApplication::translate("LossWindow", "Нет расчёта: нажмите «Расчет» в главном окне."));
+  }
 }
 
 void LossWindow::CreateControls() {
@@ -87,6 +124,7 @@ void LossWindow::CreateControls() {
   material_->setObjectName(QStringLiteral("MaterialBox"));
   core_ = new QComboBox(this);
   core_->setObjectName(QStringLiteral("CoreBox"));
+  MakeCoreListSearchable(core_, catalogue_);
   ambient_ = new QDoubleSpinBox(this);
   ambient_->setObjectName(QStringLiteral("AmbientBox"));
   ambient_->setRange(kLowestAmbientC, kHighestAmbientC);
@@ -94,10 +132,11 @@ void LossWindow::CreateControls() {
   ambient_->setSuffix(QStringLiteral(" °C"));
   ambient_->setValue(Store().value(QLatin1String(kAmbientKey), kDefaultAmbientC).toDouble());
 
-  auto* choices = new QFormLayout;
-  choices->addRow(QCoreApplication::translate("LossWindow", "&Материал:"), material_);
-  choices->addRow(QCoreApplication::translate("LossWindow", "&Сердечник:"), core_);
-  choices->addRow(QCoreApplication::translate("LossWindow", "&Температура среды:"), ambient_);
+  // The captions come with Retranslate.
+  choices_ = new QFormLayout;
+  choices_->addRow(QString(), material_);
+  choices_->addRow(QString(), core_);
+  choices_->addRow(QString(), ambient_);
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusLabel"));
@@ -105,9 +144,6 @@ void LossWindow::CreateControls() {
 
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName(QStringLiteral("FiguresTable"));
-  table_->setHorizontalHeaderLabels({QCoreApplication::translate("LossWindow", "Величина"),
-                                     QCoreApplication::translate("LossWindow", "Значение"),
-                                     QCoreApplication::translate("LossWindow", "Ед.")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -128,7 +164,7 @@ void LossWindow::CreateControls() {
   split->setStretchFactor(1, 1);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(choices);
+  layout->addLayout(choices_);
   layout->addWidget(status_);
   layout->addWidget(split, 1);
 
@@ -214,7 +250,7 @@ void LossWindow::ShowRefusal(const QString& text) {
 }
 
 void LossWindow::ShowResult(const AnalysisResult& r, const TurnsSweep& sweep) {
-  const QLocale locale;
+  const QLocale locale = NumberLocale();
   status_->setText(
       QCoreApplication::translate("LossWindow", "Итог: %1. Потери %2 Вт, перегрев %3 К.")
           .arg(VerdictText(r.verdict), Significant(r.totalLossW, locale),

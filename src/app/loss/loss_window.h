@@ -11,6 +11,7 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QTableWidget;
 struct Catalogue;
@@ -29,7 +30,12 @@ class LossWindow : public QWidget, public LossWindowPlugin {
   QWidget* Window() override { return this; }
   void Calculated(const CalcState& before, const DesignFields& design) override;
 
+ protected:
+  // A change of language puts every text and figure of the window in the new one at once.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Retranslate();
   void CreateControls();
   void FillMaterials();
   // The catalogue cores of the design's kind, after the calculation's own core.
@@ -40,6 +46,7 @@ class LossWindow : public QWidget, public LossWindowPlugin {
   AnalysisSettings Settings() const;
 
   const Catalogue& catalogue_;
+  QFormLayout* choices_ = nullptr;
   QComboBox* material_ = nullptr;
   QComboBox* core_ = nullptr;
   QDoubleSpinBox* ambient_ = nullptr;

@@ -53,8 +53,11 @@ class TForm1 : public QMainWindow, public CalcView {
   SettingsValues CurrentSettings() const;
   // Sets the fields and both codes; the view follows at the next tick.
   void ApplySettings(const SettingsValues& values);
-  // Shows a failure in an error message box titled with the application's title.
+  // Shows a failure in an error message box titled with the application's title: a
+  // message of unknown making every character visible (MessageBoxText), one in the
+  // program's own words with its line breaks and the outside texts `outside` made visible.
   void ShowFailure(const QString& message);
+  void ShowFailure(const QString& own, const QStringList& outside);
   // The «Файл» menu: projects, report export and printing.
   FileMenu* fileMenu() const { return fileMenu_; }
 
@@ -186,6 +189,7 @@ class TForm1 : public QMainWindow, public CalcView {
   void HideResults();
   // Whether the shown results panel lies over the control.
   bool CoveredByResults(const QWidget* widget) const;
+  void ShowMessageBox(const QString& shown);
   // Runs a handler's body; a failure that leaves it is shown and goes no further.
   template <typename Body>
   void Guarded(Body&& body);
