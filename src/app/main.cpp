@@ -6,9 +6,9 @@
 #include <QWindow>
 
 #include "files/file_menu.h"
+#include "pictures.h"
 #include "window/font_substitutions.h"
 #include "window/interface_language.h"
-#include "pictures.h"
 #include "window/tform1.h"
 
 namespace {
