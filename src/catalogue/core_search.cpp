@@ -75,6 +75,21 @@ std::optional<std::array<double, 3>> RingSizes(std::string_view key) {
   return sizes;
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether one of the names in `names` (each letters, then sizes) has sizes that begin with
+// `sizes`: «Ш 55» is E 55/28/21, not E 120/55/31.
+bool SizesBegin(const std::string& names, const std::string& sizes) {
+  for (std::size_t at = 0; (at = names.find(sizes, at)) != std::string::npos; ++at) {
+    if (at > 0 && !IsDigit(names[at - 1]) && names[at - 1] != '.' && names[at - 1] != '/') {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool Near(double a, double b) {
   return a - b <= kSizeTolerance && b - a <= kSizeTolerance;
 }
@@ -112,8 +127,11 @@ CoreQuery ReadCoreQuery(std::string_view text) {
     }
   }
   query.key = SearchKey(rest);
-  query.ringSizes = RingSizes(query.key);
-  if (query.ringSizes) query.shape = CoreShape::Ring;
+  query.sizesAfterKind = query.shape && !query.key.empty() && IsDigit(query.key.front());
+  if (!query.shape || *query.shape == CoreShape::Ring) {
+    query.ringSizes = RingSizes(query.key);
+    if (query.ringSizes) query.shape = CoreShape::Ring;
+  }
   return query;
 }
 
@@ -123,6 +141,10 @@ bool CoreMatches(const Core& core, const CoreQuery& query) {
     const auto& [outer, inner, height] = *query.ringSizes;
     return Near(core.outerDiameterMm, outer) && Near(core.innerDiameterMm, inner) &&
            Near(core.heightMm, height);
+  }
+  if (query.sizesAfterKind) {
+    return SizesBegin(SearchKey(core.name), query.key) ||
+           SizesBegin(SearchKey(core.aliases), query.key);
   }
   return SearchKey(core.name).find(query.key) != std::string::npos ||
          SearchKey(core.aliases).find(query.key) != std::string::npos;

@@ -1,5 +1,6 @@
 // The «Справочник» menu: its dialogs driven from the keyboard, what choosing puts into the
 // window, the view's refresh that follows, and what is remembered where.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -116,6 +117,15 @@ class CatalogueMenuTest : public QObject {
                        << "H1 Высота";
     QTest::newRow("Russian ring") << "К31×18,5×7" << 0 << 1 << QStringList{"31", "18,5", "7", "old"}
                                   << "D1 внеш Д.";
+    // As a Russian keyboard types: Cyrillic look-alikes, kind words, bare sizes.
+    QTest::newRow("Cyrillic Е") << "Е 55/28" << 0 << 2
+                                << QStringList{"27,5", "55,15", "16,95", "20,7"} << "H1 Высота";
+    QTest::newRow("kind word П") << "П 26" << 0 << 3 << QStringList{"22,2", "25,8", "8,4", "16"}
+                                 << "H1 Высота";
+    QTest::newRow("bare sizes") << "40х24х16" << 0 << 1 << QStringList{"40", "24", "16", "old"}
+                                << "D1 внеш Д.";
+    QTest::newRow("bare sizes of a ring not in the table")
+        << "40,5*24*16" << 0 << 1 << QStringList{"40,5", "24", "16", "old"} << "D1 внеш Д.";
   }
 
   // Typing part of a name, the arrows and Enter choose a core: the kind goes through the
@@ -227,6 +237,83 @@ class CatalogueMenuTest : public QObject {
       QCOMPARE(form.Edit11->text(), QStringLiteral("2200"));
       QCOMPARE(form.Edit12->text(), take ? QStringLiteral("0,19") : QStringLiteral("0,1"));
     }
+  }
+
+  // Tab goes down each dialog as it reads: the swing's checkbox before OK, so that Tab, Tab,
+  // Space does not press OK.
+  void tabGoesDownTheDialog() {
+    TemporaryWorkDir dir;
+    TForm1 form;
+    form.show();
+    const auto focusChain = [](QDialog& dialog) {
+      QStringList chain;
+      for (int i = 0; i < 4; ++i) {
+        Press(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        // The dialog's buttons by their captions, other controls by their names.
+        const auto* button = qobject_cast<QAbstractButton*>(focus);
+        chain << (focus && focus->objectName().isEmpty() && button ? button->text().remove('&')
+                  : focus                                          ? focus->objectName()
+                                                                   : QString());
+      }
+      dialog.reject();
+      return chain;
+    };
+    QStringList material, core;
+    WithDialog<MaterialDialog>([&] { MenuItem(form, "ChooseMaterial")->trigger(); },
+                               [&](MaterialDialog& dialog) {
+                                 Type("n87");
+                                 material = focusChain(dialog);
+                               });
+    WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
+                           [&](CoreDialog& dialog) { core = focusChain(dialog); });
+    QCOMPARE(material.mid(0, 3), (QStringList{"Table", "TakeSwing", "OK"}));
+    QCOMPARE(core.mid(0, 3), (QStringList{"Table", "OK", "Отмена"}));
+  }
+
+  // The context menus of the fields the dialogs fill lead to them.
+  void fieldContextMenusOpenTheDialogs_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("dialog");
+    for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+      QTest::newRow(field) << field << "Сердечник из справочника…"
+                           << "CoreDialog";
+    }
+    for (const char* field : {"Edit11", "Edit12"}) {
+      QTest::newRow(field) << field << "Материал из справочника…"
+                           << "MaterialDialog";
+    }
+  }
+
+  void fieldContextMenusOpenTheDialogs() {
+    QFETCH(QString, field);
+    QFETCH(QString, offered);
+    QFETCH(QString, dialog);
+    TemporaryWorkDir dir;
+    TForm1 form;
+    form.N3Click();
+    form.Timer1Timer();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString lastItem, opened;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        lastItem = menu->actions().last()->text();
+        QTest::keyClick(menu, Qt::Key_Up);  // from no item to the last one
+        QTest::keyClick(menu, Qt::Key_Return);
+      } else if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        modal->reject();
+      }
+    });
+    poll.start();
+    auto* edit = Child<QLineEdit>(form, field.toLatin1());
+    emit edit->customContextMenuRequested(QPoint(2, 2));
+    QCOMPARE(lastItem, offered);
+    QCOMPARE(opened, dialog);
   }
 
   // After a report whose windings fit, the wires inside its ranges are marked.
