@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QtTest>
+#include <functional>
 
 #include "form_test_support.h"
 #include "settings_file.h"
@@ -32,6 +34,32 @@ QString TextOf(const TForm1& form, const QString& name) {
 void Choose(TForm1& form, const char* item) {
   Child<QAction>(form, item)->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+bool HasCyrillic(const QString& text) {
+  for (const QChar c : text) {
+    if (c.script() == QChar::Script_Cyrillic) return true;
+  }
+  return false;
+}
+
+// The texts of every menu of the bar and of their submenus, each opened as the user opens
+// it (the recent projects are filled then), but for the language menu's own items, which
+// read the same in both languages.
+QStringList MenuTexts(const QMenuBar& bar) {
+  QStringList texts;
+  std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+      if (action->isSeparator() || action->objectName().startsWith("Language")) continue;
+      texts << action->text();
+      if (QMenu* menu = action->menu()) {
+        emit menu->aboutToShow();
+        collect(menu->actions());
+      }
+    }
+  };
+  collect(bar.actions());
+  return texts;
 }
 
 QLineEdit* Field(const TForm1& form, int number) {
@@ -66,6 +94,7 @@ class LanguageTest : public QObject {
   void firstStartFollowsTheSystemLanguage();
   void qtOwnTextsFollowTheLanguage();
   void reportInEnglishFromTheNextRun();
+  void everyMenuFollowsTheSwitchAtOnce();
   void settingsFileTheSameInBothLanguages();
 
  private:
@@ -174,6 +203,21 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack() {
   Choose(form, "LanguageRussian");
   QCOMPARE(TextOf(form, name), russian);
   QCOMPARE(AllTexts(form, everyName), before);
+}
+
+// Every menu, the added ones among them, changes at once: no Russian text is left in any
+// menu after the switch to English, and every one is back after the switch to Russian.
+void LanguageTest::everyMenuFollowsTheSwitchAtOnce() {
+  TForm1 form;
+  const QStringList russian = MenuTexts(*form.menuBar());
+  QVERIFY(russian.contains(QStringLiteral("Справочник")));
+  QVERIFY(russian.contains(QStringLiteral("Сердечник…")));
+  Choose(form, "LanguageEnglish");
+  const QStringList english = MenuTexts(*form.menuBar());
+  QCOMPARE(english.size(), russian.size());
+  for (const QString& text : english) QVERIFY2(!HasCyrillic(text), qPrintable(text));
+  Choose(form, "LanguageRussian");
+  QCOMPARE(MenuTexts(*form.menuBar()), russian);
 }
 
 void LanguageTest::choiceIsRememberedAndChecked() {
