@@ -42,7 +42,7 @@ QJsonValue FigureValue(const std::string& text) {
 // The analysis figures as the JSON object and the page's section.
 void AddFigures(FileReport& report) {
   if (report.figures.empty()) return;
-  DocumentSection section{QCoreApplication::translate("ReportOutput", "Потери и нагрев"), {}};
+  DocumentSection section{QCoreApplication::translate("LossWindow", "Потери и нагрев"), {}};
   for (const auto& [key, value] : report.figures) {
     const QString name = QString::fromStdString(key);
     report.analysis[name] = FigureValue(value);

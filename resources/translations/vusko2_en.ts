@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>Индукция dB</source>
-        <translation>Flux swing ΔB, T</translation>
+        <translation>Flux swing ΔB</translation>
     </message>
     <message>
         <source>Тл</source>
