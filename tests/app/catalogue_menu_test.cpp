@@ -20,6 +20,7 @@
 #include "files/file_menu.h"
 #include "form_test_support.h"
 #include "window/font_substitutions.h"
+#include "window/interface_language.h"
 #include "window/selection_codes.h"
 
 namespace {
@@ -216,6 +217,44 @@ class CatalogueMenuTest : public QObject {
                                  QCOMPARE(QString::fromStdString(dialog.Chosen().material->name),
                                           QStringLiteral("3C90"));
                                });
+  }
+
+  // In English the dialogs and the fields they fill write numbers with a point, and a
+  // row's note is the source's English one.
+  void englishDialogsWritePointsAndEnglishNotes() {
+    TemporaryWorkDir dir;
+    InstallLanguage(Language::English);
+    const std::shared_ptr<void> back(nullptr, [](void*) { InstallLanguage(Language::Russian); });
+    TForm1 form;
+    form.show();
+    QString details;
+    WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
+                           [&](CoreDialog& dialog) {
+                             Type("T 34/20.5/12.5");
+                             details = dialog.Details()->text();
+                             dialog.SearchBox()->clear();
+                             Type("E 42/21/15");
+                             Press(Qt::Key_Return);
+                           });
+    QVERIFY2(details.contains("34.4") || details.contains("20.5"), qPrintable(details));
+    QVERIFY2(details.contains(" Note: H 12.5 mm as designated"), qPrintable(details));
+    for (const QChar c : details)
+      QVERIFY2(c.script() != QChar::Script_Cyrillic, qPrintable(details));
+    QCOMPARE(DimensionTexts(form), (QStringList{"21", "42.15", "11.95", "14.95"}));
+    // The report echoes the filled fields.
+    form.Edit5->setText("100");
+    form.Edit6->setText("12");
+    form.Edit7->setText("20");
+    form.Edit8->setText("1");
+    form.Edit9->setText("1");
+    form.Edit12->setText("0.2");
+    form.Edit14->setText("1");
+    form.Timer1Timer();
+    MessageBoxWatcher boxes;
+    form.N11Click();
+    QCOMPARE(boxes.texts(), QStringList());
+    QVERIFY2(ReportLines(form).contains(QStringLiteral("H2 length = 42.15 mm")),
+             qPrintable(ReportLines(form).join("\n")));
   }
 
   // μi goes to "Проницаемость"; the suggested swing goes to "Индукция dB" only when taken.
