@@ -8,7 +8,8 @@
 #
 # Writes docs/screenshots/input-view.png and docs/screenshots/results-view.png, the input
 # view again as docs/screenshots/main-window.png, the picture of the desktop metainfo, and
-# docs/screenshots/loss-flyback.png and docs/screenshots/loss-forward.png.
+# docs/screenshots/loss-flyback.png and docs/screenshots/loss-forward.png; and, through
+# scripts/menu-screenshots.sh, the menu bar in Russian and in English.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
@@ -59,5 +60,6 @@ chmod +x "$work/shoot.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/shoot.sh" flyback main
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/shoot.sh" forward
 cp "$out/input-view.png" "$out/main-window.png"
+"$root/scripts/menu-screenshots.sh" "$build"
 echo "written: $out/input-view.png $out/results-view.png $out/main-window.png" \
   "$out/loss-flyback.png $out/loss-forward.png"

@@ -140,10 +140,11 @@ void CatalogueOptions::PrintListing(std::ostream& out) const {
   }
 }
 
-void CatalogueOptions::ApplyCore(SettingsValues& values) const {
+void CatalogueOptions::ApplyCore(SettingsValues& values, char decimalSeparator) const {
   if (!core_) return;
   values.coreKind = static_cast<std::uint8_t>(core_->shape);
   for (std::size_t i = 0; i < UsedFields(core_->shape); ++i) {
-    values.fieldTexts[i] = QString::fromStdString(core_->texts[i]);
+    values.fieldTexts[i] = QString::fromStdString(core_->texts[i])
+                               .replace(QLatin1Char(','), QLatin1Char(decimalSeparator));
   }
 }

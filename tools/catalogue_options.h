@@ -34,7 +34,7 @@ class CatalogueOptions {
   void PrintListing(std::ostream& out) const;
   // Puts the chosen core's kind and field texts in place of the file's, as choosing the
   // core in the window does (a ring leaves the fourth field as it is).
-  void ApplyCore(SettingsValues& values) const;
+  void ApplyCore(SettingsValues& values, char decimalSeparator) const;
 
  private:
   enum class List { None, Cores, Materials, Wires };

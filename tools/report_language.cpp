@@ -1,5 +1,10 @@
 #include "report_language.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include "translations.h"
+
 namespace {
 
 constexpr const char kOption[] = "--language=";
@@ -42,4 +47,14 @@ ReportLanguage ReportLanguage::Take(QStringList& arguments, std::string& error) 
 
 std::string ReportLanguage::DefaultSeparator() const {
   return language == Language::English ? "." : ",";
+}
+
+char ReportLanguage::FieldSeparator() const {
+  return language == Language::English ? '.' : ',';
+}
+
+void ReportLanguage::InstallTexts() const {
+  if (language != Language::English) return;
+  auto* texts = new QTranslator(QCoreApplication::instance());
+  if (LoadProgramEnglishTexts(*texts)) QCoreApplication::installTranslator(texts);
 }

@@ -18,4 +18,12 @@ struct ReportLanguage {
   // The decimal separator when none is asked for: the comma of the Russian report, the
   // point an English reader expects.
   std::string DefaultSeparator() const;
+
+  // The decimal separator of the numbers the tool writes into fields (a core's dimensions
+  // from the catalogue): a comma in Russian, as the window's, a point in English.
+  char FieldSeparator() const;
+
+  // Puts the program's English texts in place for an English run, so that the PDF's title,
+  // headings, captions, units and further sections are English; nothing for Russian.
+  void InstallTexts() const;
 };

@@ -142,6 +142,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   const std::string separator = options->separator.value_or(language.DefaultSeparator());
+  language.InstallTexts();
 
   CalcState state;
   RecordingView view;
@@ -149,7 +150,7 @@ int main(int argc, char* argv[]) {
   for (const QString& file : options->files) {
     SettingsValues values;
     const LoadResult loaded = LoadSettings(file, values);
-    options->catalogue.ApplyCore(values);
+    options->catalogue.ApplyCore(values, language.FieldSeparator());
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
     }

@@ -7,6 +7,10 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source> Примечание: </source>
+        <translation> Note: </translation>
+    </message>
 </context>
 <context>
     <name>CatalogueMenu</name>
@@ -41,6 +45,14 @@
     <message>
         <source>Источники данных…</source>
         <translation>Data sources…</translation>
+    </message>
+    <message>
+        <source>Сердечник из справочника…</source>
+        <translation>Core from the catalogue…</translation>
+    </message>
+    <message>
+        <source>Материал из справочника…</source>
+        <translation>Material from the catalogue…</translation>
     </message>
 </context>
 <context>
@@ -132,10 +144,6 @@
     <message>
         <source>Нет сердечника с таким именем.</source>
         <translation>No core with this name.</translation>
-    </message>
-    <message>
-        <source> Примечание: </source>
-        <translation> Note: </translation>
     </message>
 </context>
 <context>
@@ -438,6 +446,10 @@
         <source>Итог</source>
         <translation>Verdict</translation>
     </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
 </context>
 <context>
     <name>LossWindow</name>
@@ -513,6 +525,11 @@
         <source>Итог: %1. Потери %2 Вт, перегрев %3 К.</source>
         <translation>Verdict: %1. Loss %2 W, temperature rise %3 K.</translation>
     </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>QLocale name of the loss window&apos;s numbers</extracomment>
+        <translation>C</translation>
+    </message>
 </context>
 <context>
     <name>LossWindowHost</name>
@@ -579,11 +596,11 @@
     </message>
     <message>
         <source>Взять в поле «Индукция dB»: %1 Тл</source>
-        <translation>Put into the “Flux swing dB” field: %1 T</translation>
+        <translation>Put into the “Flux swing ΔB, T” field: %1 T</translation>
     </message>
     <message>
         <source>Взять в поле «Индукция dB»</source>
-        <translation>Put into the “Flux swing dB” field</translation>
+        <translation>Put into the “Flux swing ΔB, T” field</translation>
     </message>
     <message>
         <source>Нет материала с таким именем.</source>
@@ -600,10 +617,6 @@
     <message>
         <source> Частоты %1 кГц.</source>
         <translation> Frequencies %1 kHz.</translation>
-    </message>
-    <message>
-        <source> Примечание: </source>
-        <translation> Note: </translation>
     </message>
 </context>
 <context>
@@ -654,7 +667,7 @@
     </message>
     <message>
         <source>Индукция dB</source>
-        <translation>Flux swing dB</translation>
+        <translation>Flux swing ΔB</translation>
     </message>
     <message>
         <source>Тл</source>
@@ -699,6 +712,11 @@
     <message>
         <source>Схема преобразователя</source>
         <translation>Converter topology</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <extracomment>QDateTime format of the document&apos;s date and time</extracomment>
+        <translation>yyyy-MM-dd HH:mm</translation>
     </message>
 </context>
 <context>
@@ -943,7 +961,7 @@
     </message>
     <message>
         <source>Индукция dB</source>
-        <translation>Flux swing dB</translation>
+        <translation>Flux swing ΔB, T</translation>
     </message>
     <message>
         <source>Напр. выброса</source>
@@ -979,7 +997,7 @@
     </message>
     <message>
         <source>Прямоходовой</source>
-        <translation>Double-ended forward</translation>
+        <translation>Double-ended (push-pull, bridge)</translation>
     </message>
     <message>
         <source>Неизвестная ошибка</source>
@@ -1030,19 +1048,19 @@
     </message>
     <message>
         <source>Изол. 1, мм</source>
-        <translation>Insul. 1, mm</translation>
+        <translation>Grade 1 outer dia., mm</translation>
     </message>
     <message>
         <source>Изол. 2, мм</source>
-        <translation>Insul. 2, mm</translation>
+        <translation>Grade 2 outer dia., mm</translation>
     </message>
     <message>
         <source>Изол. 3, мм</source>
-        <translation>Insul. 3, mm</translation>
+        <translation>Grade 3 outer dia., mm</translation>
     </message>
     <message>
         <source>Сечение, мм²</source>
-        <translation>Section, mm²</translation>
+        <translation>Copper area, mm²</translation>
     </message>
     <message>
         <source>R 20 °C, Ом/м</source>
@@ -1062,7 +1080,7 @@
     </message>
     <message>
         <source> %1: медь %2 мм, сечение %3 мм², R 20 °C ≈ %4 Ом/м (по удельному сопротивлению чистой меди).</source>
-        <translation> %1: copper %2 mm, section %3 mm², R 20 °C ≈ %4 Ω/m (from the resistivity of pure copper).</translation>
+        <translation> %1: copper %2 mm, copper area %3 mm², R 20 °C ≈ %4 Ω/m (from the resistivity of pure copper).</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "analysis_rows.h"
 
+#include <cmath>
 #include <functional>
 
 #include "decimal_text.h"
@@ -74,6 +75,7 @@ const Bilingual kTesla{"Тл", "T"};
 const Bilingual kWatt{"Вт", "W"};
 const Bilingual kMm{"мм", "mm"};
 const Bilingual kMilliohm{"мОм", "mΩ"};
+const Bilingual kOhm{"Ом", "Ω"};
 const Bilingual kMicrosecond{"мкс", "µs"};
 
 using Result = AnalysisResult;
@@ -300,17 +302,29 @@ const std::vector<RowEntry<Result>>& TailEntries() {
   return kEntries;
 }
 
+// A resistance of one ohm or more is shown in ohms, so that it never needs a thousands
+// separator.
+void ShowOhmsFromOne(AnalysisRow& row) {
+  if (row.unit.english != kMilliohm.english) return;
+  if (row.value.number && std::abs(*row.value.number) >= 1) {
+    row.unit = kOhm;
+    row.shownScale = 1;
+  }
+}
+
 template <typename Source>
 void AddRows(std::vector<AnalysisRow>& rows, const std::vector<RowEntry<Source>>& entries,
              const Source& source, const std::string& keyPrefix = {},
              const Bilingual& captionPrefix = {}) {
   for (const RowEntry<Source>& entry : entries) {
-    rows.push_back({keyPrefix + entry.key,
+    AnalysisRow row{keyPrefix + entry.key,
                     {captionPrefix.russian + entry.caption.russian,
                      captionPrefix.english + entry.caption.english},
                     entry.unit,
                     entry.shownScale,
-                    entry.value(source)});
+                    entry.value(source)};
+    ShowOhmsFromOne(row);
+    rows.push_back(std::move(row));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "run_calculation.h"
 
+#include <cctype>
+
 #include "calc_error.h"
 #include "converter_modes.h"
 #include "stages.h"
@@ -23,9 +25,21 @@ void NoteInputs(const CalcView& view, RunRecord& record) {
   }
 }
 
+// The mode as the header names it: the caption of Label16. English names the double-ended
+// variants by their menu captions after "double-ended", which the short caption leaves out.
+std::string HeaderModeName(const CalcView& view, std::uint8_t converterMode, Language language) {
+  const ConverterModeRow* mode = FindConverterMode(converterMode);
+  if (language != Language::English || !mode || mode->place != MenuPlace::ForwardSubmenu) {
+    return view.CaptionText(kCaptionModeName);
+  }
+  std::string caption = mode->menuCaption.In(language);
+  caption.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(caption.front())));
+  return "double-ended, " + caption;
+}
+
 RunEnd Stages(const RunContext& run) {
   const CalcState& state = run.state;
-  run.Say(ReportText::Header, {run.view.CaptionText(kCaptionModeName)});
+  run.Say(ReportText::Header, {HeaderModeName(run.view, run.converterMode, run.language)});
   ReadCommonInputs(run);
   const bool inputsGiven =
       !(state.PrimaryVoltage == 0 || state.SecondaryVoltage == 0 || state.PrimaryTurns == 0);

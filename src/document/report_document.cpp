@@ -28,8 +28,9 @@ QString ReportDocumentTexts::SchematicCaption() {
 }
 
 QString ReportDocumentTexts::Date(const QDateTime& created) {
-  return DateCaption() + QLatin1Char(' ') +
-         QLocale().toString(created, QStringLiteral("dd.MM.yyyy HH:mm"));
+  // The date's order is the language's: day first in Russian, ISO 8601 in English.
+  //: QDateTime format of the document's date and time
+  return DateCaption() + QLatin1Char(' ') + QLocale::c().toString(created, tr("dd.MM.yyyy HH:mm"));
 }
 
 ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,

@@ -1,5 +1,6 @@
 // The «Справочник» menu: its dialogs driven from the keyboard, what choosing puts into the
 // window, the view's refresh that follows, and what is remembered where.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,13 +13,15 @@
 #include <QtTest>
 
 #include "catalogue/catalogue_memory.h"
-#include "catalogue_resource.h"
 #include "catalogue/core_dialog.h"
-#include "window/font_substitutions.h"
-#include "form_test_support.h"
 #include "catalogue/material_dialog.h"
-#include "window/selection_codes.h"
 #include "catalogue/wire_dialog.h"
+#include "catalogue_resource.h"
+#include "files/file_menu.h"
+#include "form_test_support.h"
+#include "window/font_substitutions.h"
+#include "window/interface_language.h"
+#include "window/selection_codes.h"
 
 namespace {
 
@@ -84,15 +87,18 @@ class CatalogueMenuTest : public QObject {
     TForm1 form;
     form.Timer1Timer();
     QVERIFY(!BuiltInCatalogueLoaded());
-    // After the window's own five and «Файл» (the layout test has the whole menu bar).
-    const QAction* menu = form.menuBar()->actions().value(6);
+    // A submenu of «Файл» (the file menu test has the whole of it), each dialog with a
+    // shortcut of its own.
+    const QMenu* menu = Child<QMenu>(form, "CatalogueMenu");
     QVERIFY(menu);
-    QCOMPARE(menu->objectName(), QStringLiteral("CatalogueMenu"));
-    QCOMPARE(menu->text(), QStringLiteral("Справочник"));
+    QCOMPARE(menu->title(), QStringLiteral("Справочник"));
+    QVERIFY(form.fileMenu()->menu()->actions().contains(menu->menuAction()));
     QStringList items;
-    for (const QAction* action : menu->menu()->actions()) items << action->text();
-    QCOMPARE(items, (QStringList{"Сердечник…", "Материал…", "Провод…", "", "Источники данных…", "",
-                                 "Потери и нагрев"}));
+    for (const QAction* action : menu->actions()) {
+      items << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+    }
+    QCOMPARE(items, (QStringList{"Сердечник… Ctrl+Shift+K", "Материал… Ctrl+Shift+M",
+                                 "Провод… Ctrl+Shift+W", " ", "Источники данных… "}));
   }
 
   void chooseCoreByKeyboard_data() {
@@ -112,6 +118,15 @@ class CatalogueMenuTest : public QObject {
                        << "H1 Высота";
     QTest::newRow("Russian ring") << "К31×18,5×7" << 0 << 1 << QStringList{"31", "18,5", "7", "old"}
                                   << "D1 внеш Д.";
+    // As a Russian keyboard types: Cyrillic look-alikes, kind words, bare sizes.
+    QTest::newRow("Cyrillic Е") << "Е 55/28" << 0 << 2
+                                << QStringList{"27,5", "55,15", "16,95", "20,7"} << "H1 Высота";
+    QTest::newRow("kind word П") << "П 26" << 0 << 3 << QStringList{"22,2", "25,8", "8,4", "16"}
+                                 << "H1 Высота";
+    QTest::newRow("bare sizes") << "40х24х16" << 0 << 1 << QStringList{"40", "24", "16", "old"}
+                                << "D1 внеш Д.";
+    QTest::newRow("bare sizes of a ring not in the table")
+        << "40,5*24*16" << 0 << 1 << QStringList{"40,5", "24", "16", "old"} << "D1 внеш Д.";
   }
 
   // Typing part of a name, the arrows and Enter choose a core: the kind goes through the
@@ -204,6 +219,44 @@ class CatalogueMenuTest : public QObject {
                                });
   }
 
+  // In English the dialogs and the fields they fill write numbers with a point, and a
+  // row's note is the source's English one.
+  void englishDialogsWritePointsAndEnglishNotes() {
+    TemporaryWorkDir dir;
+    InstallLanguage(Language::English);
+    const std::shared_ptr<void> back(nullptr, [](void*) { InstallLanguage(Language::Russian); });
+    TForm1 form;
+    form.show();
+    QString details;
+    WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
+                           [&](CoreDialog& dialog) {
+                             Type("T 34/20.5/12.5");
+                             details = dialog.Details()->text();
+                             dialog.SearchBox()->clear();
+                             Type("E 42/21/15");
+                             Press(Qt::Key_Return);
+                           });
+    QVERIFY2(details.contains("34.4") || details.contains("20.5"), qPrintable(details));
+    QVERIFY2(details.contains(" Note: H 12.5 mm as designated"), qPrintable(details));
+    for (const QChar c : details)
+      QVERIFY2(c.script() != QChar::Script_Cyrillic, qPrintable(details));
+    QCOMPARE(DimensionTexts(form), (QStringList{"21", "42.15", "11.95", "14.95"}));
+    // The report echoes the filled fields.
+    form.Edit5->setText("100");
+    form.Edit6->setText("12");
+    form.Edit7->setText("20");
+    form.Edit8->setText("1");
+    form.Edit9->setText("1");
+    form.Edit12->setText("0.2");
+    form.Edit14->setText("1");
+    form.Timer1Timer();
+    MessageBoxWatcher boxes;
+    form.N11Click();
+    QCOMPARE(boxes.texts(), QStringList());
+    QVERIFY2(ReportLines(form).contains(QStringLiteral("H2 length = 42.15 mm")),
+             qPrintable(ReportLines(form).join("\n")));
+  }
+
   // μi goes to "Проницаемость"; the suggested swing goes to "Индукция dB" only when taken.
   void chooseMaterial() {
     TemporaryWorkDir dir;
@@ -223,6 +276,83 @@ class CatalogueMenuTest : public QObject {
       QCOMPARE(form.Edit11->text(), QStringLiteral("2200"));
       QCOMPARE(form.Edit12->text(), take ? QStringLiteral("0,19") : QStringLiteral("0,1"));
     }
+  }
+
+  // Tab goes down each dialog as it reads: the swing's checkbox before OK, so that Tab, Tab,
+  // Space does not press OK.
+  void tabGoesDownTheDialog() {
+    TemporaryWorkDir dir;
+    TForm1 form;
+    form.show();
+    const auto focusChain = [](QDialog& dialog) {
+      QStringList chain;
+      for (int i = 0; i < 4; ++i) {
+        Press(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        // The dialog's buttons by their captions, other controls by their names.
+        const auto* button = qobject_cast<QAbstractButton*>(focus);
+        chain << (focus && focus->objectName().isEmpty() && button ? button->text().remove('&')
+                  : focus                                          ? focus->objectName()
+                                                                   : QString());
+      }
+      dialog.reject();
+      return chain;
+    };
+    QStringList material, core;
+    WithDialog<MaterialDialog>([&] { MenuItem(form, "ChooseMaterial")->trigger(); },
+                               [&](MaterialDialog& dialog) {
+                                 Type("n87");
+                                 material = focusChain(dialog);
+                               });
+    WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
+                           [&](CoreDialog& dialog) { core = focusChain(dialog); });
+    QCOMPARE(material.mid(0, 3), (QStringList{"Table", "TakeSwing", "OK"}));
+    QCOMPARE(core.mid(0, 3), (QStringList{"Table", "OK", "Отмена"}));
+  }
+
+  // The context menus of the fields the dialogs fill lead to them.
+  void fieldContextMenusOpenTheDialogs_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("dialog");
+    for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+      QTest::newRow(field) << field << "Сердечник из справочника…"
+                           << "CoreDialog";
+    }
+    for (const char* field : {"Edit11", "Edit12"}) {
+      QTest::newRow(field) << field << "Материал из справочника…"
+                           << "MaterialDialog";
+    }
+  }
+
+  void fieldContextMenusOpenTheDialogs() {
+    QFETCH(QString, field);
+    QFETCH(QString, offered);
+    QFETCH(QString, dialog);
+    TemporaryWorkDir dir;
+    TForm1 form;
+    form.N3Click();
+    form.Timer1Timer();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString lastItem, opened;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        lastItem = menu->actions().last()->text();
+        QTest::keyClick(menu, Qt::Key_Up);  // from no item to the last one
+        QTest::keyClick(menu, Qt::Key_Return);
+      } else if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        modal->reject();
+      }
+    });
+    poll.start();
+    auto* edit = Child<QLineEdit>(form, field.toLatin1());
+    emit edit->customContextMenuRequested(QPoint(2, 2));
+    QCOMPARE(lastItem, offered);
+    QCOMPARE(opened, dialog);
   }
 
   // After a report whose windings fit, the wires inside its ranges are marked.

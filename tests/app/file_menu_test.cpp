@@ -101,6 +101,8 @@ class FileMenuTest : public QObject {
   void savedReportInEachFormat();
   void failedReportSaveLeavesNoFile();
   void reportReplacesOnlyARegularFile();
+  void twoLineMessagesBreakTheirLines_data();
+  void twoLineMessagesBreakTheirLines();
   void documentHoldsTheInputsOfTheRun();
   void documentCaptionsAreTheWindows();
   void printLoadsItsModuleOnFirstUse();
@@ -145,8 +147,10 @@ void FileMenuTest::fileMenuFollowsTheWindowsMenus() {
     items << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
   QCOMPARE(items, (QStringList{"Открыть проект…", "Сохранить проект как…", "Последние проекты", "-",
-                               "Копировать отчет", "Сохранить отчет…", "Печать…", "-",
-                               "Язык / Language"}));
+                               "Копировать отчет", "Сохранить отчет…", "Печать…", "-", "Справочник",
+                               "Потери и нагрев", "-", "Язык / Language"}));
+  QCOMPARE(Action(form, "SaveProjectAs")->shortcut(),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
   // The report's actions wait for a report.
   for (const char* name : {"CopyReport", "SaveReport", "PrintReport"}) {
@@ -517,6 +521,55 @@ void FileMenuTest::reportReplacesOnlyARegularFile() {
     QCOMPARE(after.isDir(), before.isDir());
   }
   QVERIFY(!QFileInfo("pipe.txt").isFile());
+}
+
+void FileMenuTest::twoLineMessagesBreakTheirLines_data() {
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<QString>("name");  // of the file the message names
+  const struct {
+    const char* action;
+    const char* name;
+  } rows[] = {
+      {"open", "missing.pelnora"},
+      {"open recent", "gone.pelnora"},
+      {"save project", "no-such-folder/design.pelnora"},
+      {"save report", "no-such-folder/report.txt"},
+  };
+  for (const auto& row : rows) {
+    QTest::addRow("%s", row.action) << row.action << row.name;
+    // A line break and a direction mark in the name are the name's: shown as code points.
+    QTest::addRow("%s, odd name", row.action)
+        << row.action << QString::fromUtf8(row.name).replace(".", "\n\u202E.");
+  }
+}
+
+// The program's own messages of two lines show two lines; only the texts from outside in
+// them (the file's name, the system's reason) have their odd characters made visible.
+void FileMenuTest::twoLineMessagesBreakTheirLines() {
+  QFETCH(QString, action);
+  QFETCH(QString, name);
+  TForm1 form;
+  SetFields(form, kRing);
+  Calculate(form);
+  MessageBoxWatcher boxes;
+  if (action == "open") {
+    form.fileMenu()->OpenProject(name);
+  } else if (action == "open recent") {
+    NoteRecentProject(QDir::current().absoluteFilePath(name));
+    RecentMenuTexts(form);
+    form.fileMenu()->recentMenu()->actions().first()->trigger();
+  } else if (action == "save project") {
+    form.fileMenu()->SaveProject(name);
+  } else {
+    form.fileMenu()->reportExport()->SaveReport(name, ReportExport::Format::Text);
+  }
+  QCOMPARE(boxes.texts().size(), 1);
+  const QString text = boxes.texts().front();
+  QCOMPARE(text.count('\n'), 1);
+  const bool oddName = name.contains('\n');
+  QCOMPARE(text.contains(QStringLiteral("‹U+000A›")), oddName);
+  QCOMPARE(text.contains(QStringLiteral("‹U+202E›")), oddName);
+  QVERIFY(!text.contains(QChar(0x202E)));
 }
 
 void FileMenuTest::documentHoldsTheInputsOfTheRun() {

@@ -2,8 +2,10 @@
 // first opening only (Qt Charts is not in the process before), not modal, following every
 // calculation with its figures in the locale's numbers, a refusal for a run without a
 // design, its choices remembered, and the program's state untouched.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,8 @@ class LossWindowTest : public QObject {
   void aRunWithoutADesignGetsNoFigures();
   void choicesAreRememberedAndTheStateIsLeftAlone();
   void exportedPdfHoldsTheLossSection();
+  void followsTheLanguageAtOnce();
+  void coreListSearchedAsTyped();
 
  private:
   std::unique_ptr<TemporaryWorkDir> workDir_;
@@ -78,12 +82,13 @@ class LossWindowTest : public QObject {
 
 void LossWindowTest::menuAndLoadingOnFirstUse() {
   TForm1 form;
-  // The last item of «Справочник», after a separator.
-  const QList<QAction*> items = Child<QMenu>(form, "CatalogueMenu")->actions();
-  QVERIFY(items.size() >= 2);
-  QVERIFY(items[items.size() - 2]->isSeparator());
-  QCOMPARE(items.last()->text(), QStringLiteral("Потери и нагрев"));
-  QCOMPARE(items.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+  // In «Файл», after the catalogue.
+  const QList<QAction*> items = Child<QMenu>(form, "FileMenu")->actions();
+  const QAction* item = Child<QAction>(form, "LossWindowAction");
+  QCOMPARE(items.indexOf(item),
+           items.indexOf(Child<QMenu>(form, "CatalogueMenu")->menuAction()) + 1);
+  QCOMPARE(item->text(), QStringLiteral("Потери и нагрев"));
+  QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 
   // A calculation before the window exists loads nothing either.
   form.N11Click();
@@ -197,6 +202,71 @@ void LossWindowTest::exportedPdfHoldsTheLossSection() {
   form.Edit6->clear();  // no secondary voltage: the error block, no figures
   form.N11Click();
   QVERIFY(!pdfText().contains(QStringLiteral("Потери и нагрев")));
+}
+
+// An open window changes its language with the main window's: no Russian word is left in its
+// captions, figures and units, and its numbers take the point of English, whatever the
+// system's locale.
+void LossWindowTest::followsTheLanguageAtOnce() {
+  DefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
+  WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
+  TForm1 form;
+  form.N11Click();
+  QWidget* window = OpenLossWindow(form);
+  QVERIFY(window);
+  const auto switchTo = [&](const char* item) {
+    Child<QAction>(form, item)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  };
+  const std::shared_ptr<void> back(nullptr, [&](void*) { switchTo("LanguageRussian"); });
+  switchTo("LanguageEnglish");
+  QStringList texts{window->windowTitle()};
+  for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
+  const auto* table = window->findChild<QTableWidget*>(QStringLiteral("FiguresTable"));
+  QVERIFY(table->rowCount() > 0);
+  for (int column = 0; column < table->columnCount(); ++column) {
+    texts << table->horizontalHeaderItem(column)->text();
+  }
+  for (int row = 0; row < table->rowCount(); ++row) {
+    texts << table->item(row, 0)->text() << table->item(row, 2)->text();
+  }
+  for (const QString& text : texts) {
+    for (const QChar c : text) QVERIFY2(c.script() != QChar::Script_Cyrillic, qPrintable(text));
+  }
+  QCOMPARE(Figure(*window, QStringLiteral("Frequency")), QStringLiteral("112.5"));
+  switchTo("LanguageRussian");
+  QCOMPARE(window->windowTitle(), QStringLiteral("Потери и нагрев"));
+  QCOMPARE(Figure(*window, QStringLiteral("Частота")), QStringLiteral("112,5"));
+}
+
+// The core list finds as the core dialog does, and typing alone picks no core: only a
+// core chosen from what the search found.
+void LossWindowTest::coreListSearchedAsTyped() {
+  WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
+  TForm1 form;
+  form.N11Click();
+  QWidget* window = OpenLossWindow(form);
+  auto* core = window->findChild<QComboBox*>(QStringLiteral("CoreBox"));
+  const QString before = core->currentText();
+  core->setFocus();
+  core->lineEdit()->selectAll();
+  // A Cyrillic Е, as a Russian keyboard types it.
+  QTest::sendKeyEvent(QTest::Click, core->lineEdit(), Qt::Key_unknown, QStringLiteral("Е"),
+                      Qt::NoModifier);
+  QTest::keyClicks(core->lineEdit(), QStringLiteral(" 42"));
+  QCOMPARE(core->currentText().isEmpty(), false);
+  QCOMPARE(Figure(*window, QStringLiteral("Сердечник")), before);
+  QAbstractItemView* found = core->completer()->popup();
+  QVERIFY(found->isVisible());
+  QStringList names;
+  for (int row = 0; row < found->model()->rowCount(); ++row) {
+    names << found->model()->index(row, 0).data().toString();
+  }
+  QVERIFY2(names.contains(QStringLiteral("E 42/21/15")), qPrintable(names.join(", ")));
+  for (const QString& name : names) QVERIFY2(name.startsWith("E 42/"), qPrintable(name));
+  QTest::keyClick(found, Qt::Key_Down);
+  QTest::keyClick(found, Qt::Key_Return);
+  QVERIFY(Figure(*window, QStringLiteral("Сердечник")).startsWith(QStringLiteral("E 42/")));
 }
 
 QTEST_MAIN(LossWindowTest)

@@ -12,6 +12,7 @@ class MessageTextTest : public QObject {
   void shownWholeAndInOrder_data();
   void shownWholeAndInOrder();
   void longMessageKeepsItsStartAndEnd();
+  void ownWordsKeepTheirLineBreaks();
 };
 
 void MessageTextTest::shownWholeAndInOrder_data() {
@@ -46,6 +47,13 @@ void MessageTextTest::longMessageKeepsItsStartAndEnd() {
   QVERIFY(shown.startsWith("'" + face.repeated(100) + " … (пропущено знаков: "));
   QVERIFY(shown.endsWith(face.repeated(31) + "' is not a valid floating point value"));
   QVERIFY(shown.size() < 2 * kMessageBoxLongest);
+}
+
+// Only the outside texts are made visible, each in one pass: a "%2" in a file name stays.
+void MessageTextTest::ownWordsKeepTheirLineBreaks() {
+  QCOMPARE(MessageBoxText(QStringLiteral("Не удалось открыть проект «%1».\n%2"),
+                          {QStringLiteral("a\n%2.pelnora"), QStringLiteral("Нет такого файла.")}),
+           QStringLiteral("Не удалось открыть проект «a‹U+000A›%2.pelnora».\nНет такого файла."));
 }
 
 QTEST_MAIN(MessageTextTest)

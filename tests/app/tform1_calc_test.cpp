@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "widgets/clickable_label.h"
-#include "window/font_substitutions.h"
 #include "form_test_support.h"
+#include "widgets/clickable_label.h"
 #include "widgets/message_text.h"
+#include "window/font_substitutions.h"
 #include "window/report_line_delegate.h"
 #include "window/selection_codes.h"
 

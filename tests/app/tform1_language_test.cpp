@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QtTest>
+#include <functional>
 
 #include "form_test_support.h"
 #include "settings_file.h"
@@ -33,6 +35,32 @@ QString TextOf(const TForm1& form, const QString& name) {
 void Choose(TForm1& form, const char* item) {
   Child<QAction>(form, item)->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+bool HasCyrillic(const QString& text) {
+  for (const QChar c : text) {
+    if (c.script() == QChar::Script_Cyrillic) return true;
+  }
+  return false;
+}
+
+// The texts of every menu of the bar and of their submenus, each opened as the user opens
+// it (the recent projects are filled then), but for the language menu's own items, which
+// read the same in both languages.
+QStringList MenuTexts(const QMenuBar& bar) {
+  QStringList texts;
+  std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+      if (action->isSeparator() || action->objectName().startsWith("Language")) continue;
+      texts << action->text();
+      if (QMenu* menu = action->menu()) {
+        emit menu->aboutToShow();
+        collect(menu->actions());
+      }
+    }
+  };
+  collect(bar.actions());
+  return texts;
 }
 
 QLineEdit* Field(const TForm1& form, int number) {
@@ -67,6 +95,7 @@ class LanguageTest : public QObject {
   void firstStartFollowsTheSystemLanguage();
   void qtOwnTextsFollowTheLanguage();
   void reportInEnglishFromTheNextRun();
+  void everyMenuFollowsTheSwitchAtOnce();
   void settingsFileTheSameInBothLanguages();
 
  private:
@@ -113,7 +142,7 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack_data() {
       {1, 1, "N3", "Ш образный", "E core"},
       {1, 1, "N4", "П образный", "U core"},
       {1, 1, "N11", "Прямоход однотакт", "Single-ended forward"},
-      {1, 1, "N5", "Прямоходовой", "Double-ended forward"},
+      {1, 1, "N5", "Прямоходовой", "Double-ended (push-pull, bridge)"},
       {1, 1, "N13", "1 обмотка выход- 1 обмотка", "Single primary – single secondary"},
       {1, 1, "N6", "1 обмотка  выход - средняя точка", "Single primary – centre-tapped secondary"},
       {1, 1, "N14", "Средняя точка выход- 1 обмотка", "Centre-tapped primary – single secondary"},
@@ -129,7 +158,7 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack_data() {
       {1, 1, "Label9", "Число жил во втор. обмотке ", "Secondary strands"},
       {1, 1, "Label10", "Зазор", "Air gap"},
       {1, 1, "Label11", "Проницаемость", "Permeability"},
-      {1, 1, "Label12", "Индукция dB", "Flux swing dB"},
+      {1, 1, "Label12", "Индукция dB", "Flux swing ΔB, T"},
       {1, 1, "Label13", "Напр. выброса", "Spike voltage"},
       {1, 1, "Label14", "Максим. ток А", "Max. current A"},
       {1, 1, "Label15", "Все размеры в ММ", "All dimensions in mm"},
@@ -176,6 +205,21 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack() {
   Choose(form, "LanguageRussian");
   QCOMPARE(TextOf(form, name), russian);
   QCOMPARE(AllTexts(form, everyName), before);
+}
+
+// Every menu, the added ones among them, changes at once: no Russian text is left in any
+// menu after the switch to English, and every one is back after the switch to Russian.
+void LanguageTest::everyMenuFollowsTheSwitchAtOnce() {
+  TForm1 form;
+  const QStringList russian = MenuTexts(*form.menuBar());
+  QVERIFY(russian.contains(QStringLiteral("Справочник")));
+  QVERIFY(russian.contains(QStringLiteral("Сердечник…")));
+  Choose(form, "LanguageEnglish");
+  const QStringList english = MenuTexts(*form.menuBar());
+  QCOMPARE(english.size(), russian.size());
+  for (const QString& text : english) QVERIFY2(!HasCyrillic(text), qPrintable(text));
+  Choose(form, "LanguageRussian");
+  QCOMPARE(MenuTexts(*form.menuBar()), russian);
 }
 
 void LanguageTest::choiceIsRememberedAndChecked() {
@@ -255,7 +299,7 @@ void LanguageTest::reportInEnglishFromTheNextRun() {
   QCOMPARE(english.size(), russian.size());
   QCOMPARE(english.first(), QStringLiteral("Converter: Flyback"));
   QVERIFY(english.contains(QStringLiteral("H1 height = 60 mm")));
-  QVERIFY(english.contains(QStringLiteral("Winding length = 10.5 cm")));
+  QVERIFY(english.contains(QStringLiteral("Winding breadth = 10.5 cm")));
   QVERIFY(english.contains(QStringLiteral("Pause duration = 4.469 µs")));
 
   Choose(form, "LanguageRussian");

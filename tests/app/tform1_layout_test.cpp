@@ -9,12 +9,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QtTest>
 
-#include "window/font_substitutions.h"
 #include "form_test_support.h"
-#include "widgets/picture_button.h"
 #include "pictures.h"
+#include "widgets/picture_button.h"
+#include "window/font_substitutions.h"
+#include "window/interface_language.h"
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -32,6 +34,8 @@ class LayoutTest : public QObject {
   void laterControlsLieAbove();
   void tabOrder();
   void menuItemsInOrder();
+  void everyMenuInTheBar_data();
+  void everyMenuInTheBar();
   void resizingMovesNothing();
   void pictureDrawnCentredAndCut_data();
   void pictureDrawnCentredAndCut();
@@ -260,12 +264,11 @@ void LayoutTest::menuItemsInOrder() {
     for (const QAction* action : actions) list << action->objectName() + "=" + action->text();
     return list;
   };
-  // The specified menus first; the menus added to the program after them, the language
-  // menu at the end of «Файл».
+  // The specified menus first; after them one menu holds all that was added, the
+  // language menu at its end.
   QCOMPARE(captions(form.menuBar()->actions()),
            (QStringList{"N1=Вид магнитопровода", "N11=Прямоход однотакт", "N5=Прямоходовой",
-                        "N12=Обратноходовой", "N10=Расчет", "FileMenu=Файл",
-                        "CatalogueMenu=Справочник"}));
+                        "N12=Обратноходовой", "N10=Расчет", "FileMenu=Файл"}));
   QCOMPARE(captions(Child<QMenu>(form, "FileMenu")->actions()).last(),
            QStringLiteral("LanguageMenu=Язык / Language"));
   QCOMPARE(captions(Child<QMenu>(form, "N1")->actions()),
@@ -279,6 +282,42 @@ void LayoutTest::menuItemsInOrder() {
     QVERIFY(!action->isCheckable());
     QVERIFY(!languages.contains(action));
     QVERIFY(action->shortcut().isEmpty());
+  }
+}
+
+void LayoutTest::everyMenuInTheBar_data() {
+  QTest::addColumn<int>("language");
+  QTest::addColumn<int>("largerBy");  // points over the application's font
+  for (const Language language : {Language::Russian, Language::English}) {
+    for (const int larger : {0, 1}) {
+      QTest::addRow("%s, font +%d", language == Language::Russian ? "Russian" : "English", larger)
+          << static_cast<int>(language) << larger;
+    }
+  }
+}
+
+// At the window's fixed width every menu stands in the bar, in the font of the desktop and
+// one size larger: the bar shows no »» button for the ones it has no room for.
+void LayoutTest::everyMenuInTheBar() {
+  QFETCH(int, language);
+  QFETCH(int, largerBy);
+  // The font and the language go back however the test ends.
+  const std::shared_ptr<void> restore(nullptr, [font = QApplication::font()](void*) {
+    InstallLanguage(Language::Russian);
+    QApplication::setFont(font);
+  });
+  QFont larger = QApplication::font();
+  larger.setPointSizeF(larger.pointSizeF() + largerBy);
+  QApplication::setFont(larger);
+  InstallLanguage(static_cast<Language>(language));
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const QMenuBar* bar = form.menuBar();
+  const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  QVERIFY(!more || more->isHidden());
+  for (QAction* menu : bar->actions()) {
+    QVERIFY2(bar->actionGeometry(menu).right() < bar->width(), qPrintable(menu->text()));
   }
 }
 

@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "window/font_substitutions.h"
 #include "form_test_support.h"
+#include "window/font_substitutions.h"
 #include "window/selection_codes.h"
 
 namespace {

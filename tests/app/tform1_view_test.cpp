@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "form_test_support.h"
 #include "widgets/clickable_label.h"
 #include "window/font_substitutions.h"
-#include "form_test_support.h"
 #include "window/selection_codes.h"
 
 namespace {

@@ -51,7 +51,7 @@ TEST(ReportLine, PutsThePiecesInOnePass) {
        Language::Russian,
        {"40", "300"},
        "Первичка=40 Витков    Напряжение=300 V"},
-      {ReportText::PrimaryTurns, Language::English, {"40", "300"}, "Primary: 40 turns at 300 V"},
+      {ReportText::PrimaryTurns, Language::English, {"40", "300"}, "Primary turns = 40 at 300 V"},
       // A typed text that looks like a placeholder stays as typed.
       {ReportText::DimensionEcho, Language::Russian, {"%2", "%1"}, "%2=%1 мм"},
       {ReportText::DimensionEcho, Language::English, {"L1", "1%"}, "L1 = 1% mm"},

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 
 #include "catalogue.h"
+#include "core_search.h"
 #include "decimal_text.h"
+#include "window/interface_language.h"
 
 namespace {
 
@@ -36,6 +38,25 @@ bool MovesTable(int key) {
 
 }  // namespace
 
+// The table's rows in the order of the column clicked, only those the search keeps.
+class RowFilterModel : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  void Keep(std::function<bool(int)> keeps) {
+    keeps_ = std::move(keeps);
+    invalidateFilter();
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex&) const override {
+    return !keeps_ || keeps_(row);
+  }
+
+ private:
+  std::function<bool(int)> keeps_;
+};
+
 QStandardItem* TextItem(const QString& text) {
   auto* item = new QStandardItem(text);
   item->setData(text, kSortRole);
@@ -51,14 +72,29 @@ QStandardItem* NumberItem(const QString& text, double sortValue) {
 }
 
 QString DecimalText(double value, int decimals) {
-  return QString::fromStdString(::DecimalText(value, Digits::Decimals(decimals), ","));
+  const char* separator = InstalledLanguage() == Language::English ? "." : ",";
+  return QString::fromStdString(::DecimalText(value, Digits::Decimals(decimals), separator));
+}
+
+QString FieldTextShown(const std::string& fieldText) {
+  QString text = QString::fromStdString(fieldText);
+  if (InstalledLanguage() == Language::English) text.replace(QLatin1Char(','), QLatin1Char('.'));
+  return text;
+}
+
+QString CorrectionNote(const std::string& correction, const std::string& notes) {
+  if (correction.empty()) return {};
+  const std::string& text =
+      InstalledLanguage() == Language::English && !notes.empty() ? notes : correction;
+  return QCoreApplication::translate("CatalogueDialog", " Примечание: ") +
+         QString::fromStdString(text) + QLatin1Char('.');
 }
 
 CatalogueDialog::CatalogueDialog(const QString& title, const QString& searchHint, QWidget* parent)
     : QDialog(parent),
       search_(new QLineEdit(this)),
       table_(new QTableView(this)),
-      proxy_(new QSortFilterProxyModel(this)),
+      proxy_(new RowFilterModel(this)),
       details_(new QLabel(this)),
       extra_(new QVBoxLayout),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
@@ -71,8 +107,6 @@ CatalogueDialog::CatalogueDialog(const QString& title, const QString& searchHint
   search_->installEventFilter(this);
 
   proxy_->setSortRole(kSortRole);
-  proxy_->setFilterRole(kSearchRole);
-  proxy_->setFilterKeyColumn(0);
   table_->setObjectName(QStringLiteral("Table"));
   table_->setModel(proxy_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -113,7 +147,20 @@ void CatalogueDialog::SetTable(const QStringList& headers, QStandardItemModel* m
   table_->resizeColumnsToContents();
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &CatalogueDialog::Refresh);
+  SetTabOrder();
   SelectRow(0);
+}
+
+void CatalogueDialog::SetTabOrder() {
+  // Down the dialog as it reads: the search, the table, the extra controls, then OK and
+  // Отмена; the buttons were made before the extra controls and would come first.
+  QList<QWidget*> order{search_, table_};
+  for (int i = 0; i < extra_->count(); ++i) {
+    QWidget* control = extra_->itemAt(i)->widget();
+    if (control && control->focusPolicy() & Qt::TabFocus) order << control;
+  }
+  order << buttons_->button(QDialogButtonBox::Ok) << buttons_->button(QDialogButtonBox::Cancel);
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 int CatalogueDialog::CurrentRow() const {
@@ -131,12 +178,19 @@ void CatalogueDialog::SelectRow(int row) {
 }
 
 void CatalogueDialog::Search(const QString& text) {
-  // Names are compared as the catalogue compares them: no blanks, either case, × as x.
-  proxy_->setFilterFixedString(QString::fromStdString(NameKey(text.toStdString())));
+  proxy_->Keep(RowFilter(text));
   if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
     table_->setCurrentIndex(proxy_->index(0, 0));
   }
   Refresh();
+}
+
+std::function<bool(int)> CatalogueDialog::RowFilter(const QString& text) const {
+  const QString key = QString::fromStdString(SearchKey(text.toStdString()));
+  const QAbstractItemModel* model = proxy_->sourceModel();
+  return [key, model](int row) {
+    return model->index(row, 0).data(kSearchRole).toString().contains(key);
+  };
 }
 
 void CatalogueDialog::Refresh() {

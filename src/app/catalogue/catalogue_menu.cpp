@@ -4,7 +4,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <memory>
+#include <vector>
 
+#include "catalogue/catalogue_dialog.h"
 #include "catalogue/catalogue_memory.h"
 #include "catalogue/core_dialog.h"
 #include "catalogue/material_dialog.h"
@@ -13,6 +16,7 @@
 #include "catalogue_table.h"
 #include "core_fields.h"
 #include "selection.h"
+#include "widgets/translated_text.h"
 #include "window/tform1.h"
 
 static_assert(static_cast<std::uint8_t>(CoreShape::Ring) == kCoreRing);
@@ -105,41 +109,77 @@ void ApplyCore(TForm1& form, const Core& core) {
   }
   const CoreFields fields = FieldsFor(core);
   for (std::size_t i = 0; i < UsedFields(core.shape); ++i) {
-    form.SetFieldText(kFieldDimension1 + static_cast<int>(i),
-                      QString::fromStdString(fields.texts[i]));
+    form.SetFieldText(kFieldDimension1 + static_cast<int>(i), FieldTextShown(fields.texts[i]));
   }
 }
 
 void ApplyMaterial(TForm1& form, const MaterialChoice& choice) {
-  form.SetFieldText(kFieldPermeability,
-                    QString::fromStdString(FieldText(choice.material->initialPermeability)));
-  if (choice.swingT) {
-    form.SetFieldText(kFieldInductionSwing, QString::fromStdString(FieldText(*choice.swingT)));
-  }
+  form.SetFieldText(kFieldPermeability, FieldTextShown(FieldText(choice.material->initialPermeability)));
+  if (choice.swingT) form.SetFieldText(kFieldInductionSwing, FieldTextShown(FieldText(*choice.swingT)));
 }
 
-QMenu* AddCatalogueMenu(TForm1& form) {
-  auto* menu =
-      new QMenu(QCoreApplication::translate("CatalogueMenu", "Справочник"), form.MainMenu1);
+QMenu* AddCatalogueMenu(TForm1& form, QMenu* into) {
+  auto* menu = new QMenu(into);
+  SetTranslatedTitle(menu, "CatalogueMenu", QT_TRANSLATE_NOOP("CatalogueMenu", "Справочник"));
   menu->setObjectName(QStringLiteral("CatalogueMenu"));
   menu->menuAction()->setObjectName(QStringLiteral("CatalogueMenu"));
   struct Item {
     const char* name;
     const char* caption;
+    QKeySequence shortcut;
     void (*open)(TForm1&);
   };
-  static constexpr Item kItems[] = {
-      {"ChooseCore", QT_TRANSLATE_NOOP("CatalogueMenu", "Сердечник…"), ChooseCore},
-      {"ChooseMaterial", QT_TRANSLATE_NOOP("CatalogueMenu", "Материал…"), ChooseMaterial},
-      {"ChooseWire", QT_TRANSLATE_NOOP("CatalogueMenu", "Провод…"), ChooseWire},
-      {"DataSources", QT_TRANSLATE_NOOP("CatalogueMenu", "Источники данных…"), ShowDataSources},
+  // The shortcuts are none of a field's own editing keys (Ctrl+K, Ctrl+U and the like).
+  static const Item kItems[] = {
+      {"ChooseCore", QT_TRANSLATE_NOOP("CatalogueMenu", "Сердечник…"),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), ChooseCore},
+      {"ChooseMaterial", QT_TRANSLATE_NOOP("CatalogueMenu", "Материал…"),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), ChooseMaterial},
+      {"ChooseWire", QT_TRANSLATE_NOOP("CatalogueMenu", "Провод…"),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), ChooseWire},
+      {"DataSources", QT_TRANSLATE_NOOP("CatalogueMenu", "Источники данных…"), {}, ShowDataSources},
   };
   for (const Item& item : kItems) {
     if (item.open == ShowDataSources) menu->addSeparator();
-    QAction* action = menu->addAction(QCoreApplication::translate("CatalogueMenu", item.caption));
+    QAction* action = menu->addAction(QString());
+    SetTranslatedText(action, "CatalogueMenu", item.caption);
     action->setObjectName(QLatin1String(item.name));
+    action->setShortcut(item.shortcut);
+    // The shortcut works while the menus are closed, as the window's own.
+    form.addAction(action);
     QObject::connect(action, &QAction::triggered, &form, [&form, open = item.open] { open(form); });
   }
-  form.MainMenu1->addMenu(menu);
+  into->addMenu(menu);
   return menu;
+}
+
+void AddFieldRoutes(TForm1& form) {
+  struct Route {
+    std::vector<QLineEdit*> fields;
+    const char* caption;
+    void (*open)(TForm1&);
+  };
+  const Route routes[] = {
+      {{form.Edit1, form.Edit2, form.Edit3, form.Edit4},
+       QT_TRANSLATE_NOOP("CatalogueMenu", "Сердечник из справочника…"),
+       ChooseCore},
+      {{form.Edit11, form.Edit12},
+       QT_TRANSLATE_NOOP("CatalogueMenu", "Материал из справочника…"),
+       ChooseMaterial},
+  };
+  for (const Route& route : routes) {
+    for (QLineEdit* field : route.fields) {
+      field->setContextMenuPolicy(Qt::CustomContextMenu);
+      QObject::connect(field, &QWidget::customContextMenuRequested, field,
+                       [&form, field, caption = route.caption, open = route.open](QPoint at) {
+                         std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+                         menu->setObjectName(QStringLiteral("FieldContextMenu"));
+                         menu->addSeparator();
+                         QAction* item =
+                             menu->addAction(QCoreApplication::translate("CatalogueMenu", caption));
+                         item->setObjectName(QStringLiteral("FromCatalogue"));
+                         if (menu->exec(field->mapToGlobal(at)) == item) open(form);
+                       });
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core_fields.h"
+#include "core_search.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ QString FieldsLine(const Core& core) {
   QStringList parts;
   for (std::size_t i = 0; i < UsedFields(core.shape); ++i) {
     parts << QStringLiteral("%1 %2").arg(QLatin1String(captions[i]),
-                                         QString::fromStdString(fields.texts[i]));
+                                         FieldTextShown(fields.texts[i]));
   }
   return QCoreApplication::translate("CoreDialog", "%1 (%2): %3 мм")
       .arg(QString::fromStdString(core.name),
@@ -79,12 +80,12 @@ QList<QStandardItem*> CoreRow(const Core& core, int order) {
   const CoreFields fields = FieldsFor(core);
   auto* name = TextItem(QString::fromStdString(core.name));
   name->setData(order, kSortRole);  // the catalogue's order: by kind, then by size
-  name->setData(QString::fromStdString(NameKey(core.name) + " " + NameKey(core.aliases)),
+  name->setData(QString::fromStdString(SearchKey(core.name) + " " + SearchKey(core.aliases)),
                 kSearchRole);
   QList<QStandardItem*> row{
       name, TextItem(QCoreApplication::translate("CoreDialog", KindCaption(core.shape)))};
   for (std::size_t i = 0; i < fields.texts.size(); ++i) {
-    row << NumberItem(QString::fromStdString(fields.texts[i]), fields.valuesMm[i]);
+    row << NumberItem(FieldTextShown(fields.texts[i]), fields.valuesMm[i]);
   }
   row << NumberItem(Optional(core.aeMm2, 2), core.aeMm2.value_or(-1))
       << NumberItem(Optional(core.leMm, 2), core.leMm.value_or(-1))
@@ -125,8 +126,18 @@ CoreDialog::CoreDialog(const Catalogue& catalogue, const QString& lastChosen, QW
 
 RingNameResult CoreDialog::TypedRing() const {
   const std::string typed = SearchBox()->text().toStdString();
-  if (!LooksLikeRingName(typed)) return {};
-  return ParseRingName(typed);
+  if (LooksLikeRingName(typed)) return ParseRingName(typed);
+  // Bare sizes, after a kind word or not, name the ring the Russian way would.
+  const CoreQuery query = ReadCoreQuery(typed);
+  if (!query.ringSizes) return {};
+  const std::string_view sizes = std::string_view(query.key).substr(query.key.front() == 'k');
+  return ParseRingName("\u041A" + std::string(sizes));
+}
+
+std::function<bool(int)> CoreDialog::RowFilter(const QString& text) const {
+  return [query = ReadCoreQuery(text.toStdString()), &cores = catalogue_.cores](int row) {
+    return CoreMatches(cores[static_cast<std::size_t>(row)], query);
+  };
 }
 
 bool CoreDialog::AcceptsSearchText() const {
@@ -145,11 +156,7 @@ QString CoreDialog::DetailsText(int row) const {
   }
   const Core& core = catalogue_.cores[static_cast<std::size_t>(row)];
   QString text = FieldsLine(core) + QStringLiteral(". ") + ParametersLine(core);
-  if (!core.correction.empty()) {
-    text += QCoreApplication::translate("CoreDialog", " Примечание: ") +
-            QString::fromStdString(core.correction) + '.';
-  }
-  return text;
+  return text + CorrectionNote(core.correction, core.notes);
 }
 
 std::optional<Core> CoreDialog::Chosen() const {

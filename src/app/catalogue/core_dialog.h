@@ -1,7 +1,8 @@
 #pragma once
 
-// «Сердечник…»: the catalogue's cores with the field texts each fills in the window, and
-// rings named the Russian way («К28×16×9»), which need not be in the table.
+// «Сердечник…»: the catalogue's cores with the field texts each fills in the window, found
+// as core_search.h reads the search text, and rings named the Russian way («К28×16×9») or
+// by their bare sizes («40х24х16»), which need not be in the table.
 
 #include <optional>
 
@@ -21,6 +22,7 @@ class CoreDialog : public CatalogueDialog {
  protected:
   QString DetailsText(int row) const override;
   bool AcceptsSearchText() const override;
+  std::function<bool(int row)> RowFilter(const QString& text) const override;
 
  private:
   RingNameResult TypedRing() const;

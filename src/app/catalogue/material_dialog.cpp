@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include "core_search.h"
 #include "induction_swing.h"
 
 namespace {
@@ -37,7 +38,8 @@ QString SwingText(double tesla) {
 QList<QStandardItem*> MaterialRow(const Material& material, int order) {
   auto* name = TextItem(QString::fromStdString(material.name));
   name->setData(order, kSortRole);
-  name->setData(QString::fromStdString(NameKey(material.name + " " + material.maker)), kSearchRole);
+  name->setData(QString::fromStdString(SearchKey(material.name + " " + material.maker)),
+                kSearchRole);
   return {name,
           TextItem(QString::fromStdString(material.maker)),
           TextItem(KindText(material)),
@@ -112,11 +114,7 @@ QString MaterialDialog::DetailsText(int row) const {
       frequencies.isEmpty()
           ? QCoreApplication::translate("MaterialDialog", " Диапазон частот источник не приводит.")
           : QCoreApplication::translate("MaterialDialog", " Частоты %1 кГц.").arg(frequencies);
-  if (!material->correction.empty()) {
-    text += QCoreApplication::translate("MaterialDialog", " Примечание: ") +
-            QString::fromStdString(material->correction) + '.';
-  }
-  return text;
+  return text + CorrectionNote(material->correction, material->notes);
 }
 
 MaterialChoice MaterialDialog::Chosen() const {

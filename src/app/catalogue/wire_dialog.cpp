@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QStandardItemModel>
 
+#include "core_search.h"
+
 namespace {
 
 const QColor kMarkedRow(0xD8, 0xF0, 0xD8);
@@ -25,7 +27,7 @@ QList<QStandardItem*> WireRow(const Wire& wire, int order, const QString& mark) 
   const bool awg = wire.standard == WireStandard::Awg;
   auto* name = TextItem(QString::fromStdString(wire.designation));
   name->setData(order, kSortRole);
-  name->setData(QString::fromStdString(NameKey(wire.designation)), kSearchRole);
+  name->setData(QString::fromStdString(SearchKey(wire.designation)), kSearchRole);
   QList<QStandardItem*> row{
       name,
       TextItem(awg ? QStringLiteral("AWG")

@@ -10,6 +10,7 @@
 #include "files/report_export.h"
 #include "settings_file.h"
 #include "widgets/message_text.h"
+#include "widgets/translated_text.h"
 #include "window/tform1.h"
 
 namespace {
@@ -26,19 +27,24 @@ QString ProjectFilter() {
 }  // namespace
 
 FileMenu::FileMenu(TForm1& form) : QObject(&form), form_(form) {
-  menu_ = new QMenu(tr("Файл"), form.MainMenu1);
+  menu_ = new QMenu(form.MainMenu1);
+  SetTranslatedTitle(menu_, "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Файл"));
   menu_->setObjectName(QStringLiteral("FileMenu"));
   menu_->menuAction()->setObjectName(QStringLiteral("FileMenu"));
   form.MainMenu1->addMenu(menu_);
 
-  QAction* open = menu_->addAction(tr("Открыть проект…"), this, &FileMenu::OpenFromDialog);
+  QAction* open = menu_->addAction(QString(), this, &FileMenu::OpenFromDialog);
+  SetTranslatedText(open, "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Открыть проект…"));
   open->setObjectName(QStringLiteral("OpenProject"));
   open->setShortcut(QKeySequence::Open);
-  QAction* saveAs = menu_->addAction(tr("Сохранить проект как…"), this, &FileMenu::SaveFromDialog);
+  QAction* saveAs = menu_->addAction(QString(), this, &FileMenu::SaveFromDialog);
+  SetTranslatedText(saveAs, "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Сохранить проект как…"));
   saveAs->setObjectName(QStringLiteral("SaveProjectAs"));
-  saveAs->setShortcut(QKeySequence::SaveAs);
+  // Named, not QKeySequence::SaveAs: some platforms leave the standard key empty.
+  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   // Filled each time it opens, so that the start reads no preferences.
-  recentMenu_ = menu_->addMenu(tr("Последние проекты"));
+  recentMenu_ = menu_->addMenu(QString());
+  SetTranslatedTitle(recentMenu_, "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Последние проекты"));
   recentMenu_->setObjectName(QStringLiteral("RecentProjects"));
   recentMenu_->menuAction()->setObjectName(QStringLiteral("RecentProjects"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &FileMenu::FillRecentMenu);
@@ -48,6 +54,7 @@ FileMenu::FileMenu(TForm1& form) : QObject(&form), form_(form) {
   menu_->addAction(export_->copyAction());
   menu_->addAction(export_->saveAction());
   menu_->addAction(export_->printAction());
+  menu_->addSeparator();
 
   askOpenPath = [this] {
     return QFileDialog::getOpenFileName(&form_, tr("Открыть проект"), DialogFolder(),
@@ -69,8 +76,8 @@ bool FileMenu::OpenProject(const QString& path) {
     const QString reason = loaded.error              ? *loaded.error
                            : QFileInfo(path).isDir() ? tr("Это папка, а не файл проекта.")
                                                      : tr("Нет такого файла.");
-    form_.ShowFailure(
-        tr("Не удалось открыть проект «%1».\n%2").arg(QDir::toNativeSeparators(path), reason));
+    form_.ShowFailure(tr("Не удалось открыть проект «%1».\n%2"),
+                      {QDir::toNativeSeparators(path), reason});
     return false;
   }
   form_.HideResults();
@@ -81,8 +88,8 @@ bool FileMenu::OpenProject(const QString& path) {
 
 bool FileMenu::SaveProject(const QString& path) {
   if (const auto error = SaveSettings(path, form_.CurrentSettings())) {
-    form_.ShowFailure(
-        tr("Не удалось сохранить проект «%1».\n%2").arg(QDir::toNativeSeparators(path), *error));
+    form_.ShowFailure(tr("Не удалось сохранить проект «%1».\n%2"),
+                      {QDir::toNativeSeparators(path), *error});
     return false;
   }
   NoteProject(path);

@@ -15,6 +15,7 @@
 
 #include "files/print_module.h"
 #include "replace_file.h"
+#include "widgets/translated_text.h"
 #include "window/tform1.h"
 
 namespace {
@@ -47,14 +48,17 @@ std::optional<ReportExport::Format> ReportFormatForSuffix(const QString& path) {
 }
 
 ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), form_(form) {
-  copy_ = new QAction(tr("Копировать отчет"), this);
+  copy_ = new QAction(this);
+  SetTranslatedText(copy_, "ReportExport", QT_TRANSLATE_NOOP("ReportExport", "Копировать отчет"));
   copy_->setObjectName(QStringLiteral("CopyReport"));
   copy_->setShortcut(QKeySequence::Copy);
   connect(copy_, &QAction::triggered, this, [this] { CopyLines(false); });
-  save_ = new QAction(tr("Сохранить отчет…"), this);
+  save_ = new QAction(this);
+  SetTranslatedText(save_, "ReportExport", QT_TRANSLATE_NOOP("ReportExport", "Сохранить отчет…"));
   save_->setObjectName(QStringLiteral("SaveReport"));
   connect(save_, &QAction::triggered, this, &ReportExport::SaveFromDialog);
-  print_ = new QAction(tr("Печать…"), this);
+  print_ = new QAction(this);
+  SetTranslatedText(print_, "ReportExport", QT_TRANSLATE_NOOP("ReportExport", "Печать…"));
   print_->setObjectName(QStringLiteral("PrintReport"));
   print_->setShortcut(QKeySequence::Print);
   connect(print_, &QAction::triggered, this, &ReportExport::Print);
@@ -145,8 +149,8 @@ bool ReportExport::SaveReport(const QString& path, Format format) {
     }
   });
   if (!failure) return true;
-  form_.ShowFailure(
-      tr("Не удалось сохранить отчет «%1».\n%2").arg(QDir::toNativeSeparators(path), *failure));
+  form_.ShowFailure(tr("Не удалось сохранить отчет «%1».\n%2"),
+                    {QDir::toNativeSeparators(path), *failure});
   return false;
 }
 
@@ -158,7 +162,7 @@ void ReportExport::Print() {
   QString error;
   const PrintPreviewFunction preview = LoadPrintPreview(error);
   if (!preview) {
-    form_.ShowFailure(tr("Печать недоступна: модуль печати не загружен.\n%1").arg(error));
+    form_.ShowFailure(tr("Печать недоступна: модуль печати не загружен.\n%1"), {error});
     return;
   }
   const std::vector<ReportDocument> documents{Document()};

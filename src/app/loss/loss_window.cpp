@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +19,7 @@
 
 #include "analysis_rows.h"
 #include "catalogue_inputs.h"
+#include "core_search_box.h"
 #include "loss_chart.h"
 #include "preferences.h"
 
@@ -72,18 +74,59 @@ QString RefusalText(const DesignReading& reading, Language reportLanguage) {
   return out + '.';
 }
 
+// The numbers of the window's language, whatever the system's: a decimal comma in Russian,
+// in English a point and no grouping (the C locale's).
+QLocale NumberLocale() {
+  //: QLocale name of the loss window's numbers
+  return QLocale(QCoreApplication::translate("LossWindow", "ru_RU"));
+}
+
 }  // namespace
 
 LossWindow::LossWindow(QWidget* parent, const Catalogue& catalogue)
     : QWidget(parent, Qt::Window), catalogue_(catalogue) {
   setObjectName(QStringLiteral("LossWindow"));
-  setWindowTitle(QCoreApplication::translate("LossWindow", "Потери и нагрев"));
   CreateControls();
   FillMaterials();
   FillCores(0);
-  ShowRefusal(
-      QCoreApplication::translate("LossWindow", "Нет расчёта: нажмите «Расчет» в главном окне."));
+  Retranslate();
   resize(kInitialSize);
+}
+
+void LossWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
+}
+
+void LossWindow::Retranslate() {
+  setWindowTitle(QCoreApplication::translate("LossWindow", "Потери и нагрев"));
+  const std::pair<QWidget*, const char*> captions[] = {
+      {material_, QT_TRANSLATE_NOOP("LossWindow", "&Материал:")},
+      {core_, QT_TRANSLATE_NOOP("LossWindow", "&Сердечник:")},
+      {ambient_, QT_TRANSLATE_NOOP("LossWindow", "&Температура среды:")},
+      {coreTemperature_, QT_TRANSLATE_NOOP("LossWindow", "Температура с&ердечника:")},
+  };
+  for (const auto& [field, caption] : captions) {
+    if (auto* label = qobject_cast<QLabel*>(choices_->labelForField(field))) {
+      label->setText(QCoreApplication::translate("LossWindow", caption));
+    }
+  }
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("LossWindow", "Величина"),
+                                     QCoreApplication::translate("LossWindow", "Значение"),
+                                     QCoreApplication::translate("LossWindow", "Ед.")});
+  core_->setItemText(0, QCoreApplication::translate("LossWindow", "по размерам расчёта"));
+  ambient_->setLocale(NumberLocale());
+  coreTemperature_->setLocale(NumberLocale());
+  coreTemperature_->setSpecialValueText(
+      QCoreApplication::translate("LossWindow", "по оценке нагрева"));
+  holdSwing_->setText(
+      QCoreApplication::translate("LossWindow", "График: держать размах &индукции, а не частоту"));
+  if (design_) {
+    Recompute();
+  } else {
+    ShowRefusal(
+        QCoreApplication::translate("LossWindow", "Нет расчёта: нажмите «Расчет» в главном окне."));
+  }
 }
 
 void LossWindow::CreateControls() {
@@ -91,6 +134,7 @@ void LossWindow::CreateControls() {
   material_->setObjectName(QStringLiteral("MaterialBox"));
   core_ = new QComboBox(this);
   core_->setObjectName(QStringLiteral("CoreBox"));
+  MakeCoreListSearchable(core_, catalogue_);
   ambient_ = new QDoubleSpinBox(this);
   ambient_->setObjectName(QStringLiteral("AmbientBox"));
   ambient_->setRange(kLowestAmbientC, kHighestAmbientC);
@@ -107,24 +151,22 @@ void LossWindow::CreateControls() {
   coreTemperature_->setRange(kEstimatedCoreC, kHighestCoreC);
   coreTemperature_->setDecimals(1);
   coreTemperature_->setSuffix(QStringLiteral(" °C"));
-  coreTemperature_->setSpecialValueText(
-      QCoreApplication::translate("LossWindow", "по оценке нагрева"));
-  coreTemperature_->setValue(
-      Store().value(QLatin1String(kCoreTemperatureKey), kEstimatedCoreC).toDouble());
+  bool fixed = false;
+  const double core = ReadPreference(QLatin1String(kCoreTemperatureKey)).toDouble(&fixed);
+  const bool coreUsable = fixed && core >= kEstimatedCoreC && core <= kHighestCoreC;
+  coreTemperature_->setValue(coreUsable ? core : kEstimatedCoreC);
 
-  holdSwing_ = new QCheckBox(
-      QCoreApplication::translate("LossWindow", "График: держать размах &индукции, а не частоту"),
-      this);
+  holdSwing_ = new QCheckBox(this);
   holdSwing_->setObjectName(QStringLiteral("HoldSwingBox"));
-  holdSwing_->setChecked(Store().value(QLatin1String(kHoldSwingKey), false).toBool());
+  holdSwing_->setChecked(ReadPreference(QLatin1String(kHoldSwingKey), false).toBool());
 
-  auto* choices = new QFormLayout;
-  choices->addRow(QCoreApplication::translate("LossWindow", "&Материал:"), material_);
-  choices->addRow(QCoreApplication::translate("LossWindow", "&Сердечник:"), core_);
-  choices->addRow(QCoreApplication::translate("LossWindow", "&Температура среды:"), ambient_);
-  choices->addRow(QCoreApplication::translate("LossWindow", "Температура с&ердечника:"),
-                  coreTemperature_);
-  choices->addRow(QString(), holdSwing_);
+  // The captions come with Retranslate.
+  choices_ = new QFormLayout;
+  choices_->addRow(QString(), material_);
+  choices_->addRow(QString(), core_);
+  choices_->addRow(QString(), ambient_);
+  choices_->addRow(QString(), coreTemperature_);
+  choices_->addRow(QString(), holdSwing_);
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusLabel"));
@@ -132,9 +174,6 @@ void LossWindow::CreateControls() {
 
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName(QStringLiteral("FiguresTable"));
-  table_->setHorizontalHeaderLabels({QCoreApplication::translate("LossWindow", "Величина"),
-                                     QCoreApplication::translate("LossWindow", "Значение"),
-                                     QCoreApplication::translate("LossWindow", "Ед.")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -155,7 +194,7 @@ void LossWindow::CreateControls() {
   split->setStretchFactor(1, 1);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(choices);
+  layout->addLayout(choices_);
   layout->addWidget(status_);
   layout->addWidget(split, 1);
 
@@ -209,12 +248,14 @@ void LossWindow::Calculated(const CalcState& before, const CalcState& after,
   Recompute();
 }
 
+// The window's language, whatever the system's: the translator's, so that a switch of the
+// interface's language shows at once, without another run.
 Language LossWindow::language() const {
-  return run_ ? run_->record.language : Language::Russian;
+  return NumberLocale().language() == QLocale::Russian ? Language::Russian : Language::English;
 }
 
 std::string LossWindow::separator() const {
-  return run_ ? run_->record.decimalSeparator : QLocale().decimalPoint().toStdString();
+  return language() == Language::English ? "." : ",";
 }
 
 AnalysisSettings LossWindow::Settings() const {
@@ -286,5 +327,5 @@ void LossWindow::ShowResult(const AnalysisResult& r, const TurnsSweep& sweep) {
   table_->setMinimumWidth(table_->horizontalHeader()->length() +
                           table_->verticalScrollBar()->sizeHint().width() +
                           2 * table_->frameWidth());
-  FillLossChart(*chart_, sweep, QLocale());
+  FillLossChart(*chart_, sweep, NumberLocale());
 }

@@ -12,6 +12,7 @@ class QCheckBox;
 class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QTableWidget;
 struct Catalogue;
@@ -32,7 +33,12 @@ class LossWindow : public QWidget, public LossWindowPlugin {
                   const RunRecord& record) override;
   std::vector<AnalysisRow> Rows() const override { return rows_; }
 
+ protected:
+  // A change of language puts every text and figure of the window in the new one at once.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Retranslate();
   void CreateControls();
   void FillMaterials();
   // The catalogue cores of the design's kind, after the calculation's own core.
@@ -46,6 +52,7 @@ class LossWindow : public QWidget, public LossWindowPlugin {
   AnalysisSettings Settings() const;
 
   const Catalogue& catalogue_;
+  QFormLayout* choices_ = nullptr;
   QComboBox* material_ = nullptr;
   QComboBox* core_ = nullptr;
   QDoubleSpinBox* ambient_ = nullptr;

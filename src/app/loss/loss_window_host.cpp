@@ -21,7 +21,6 @@ constexpr char kInstalledLibraryFolder[] = VUSKO2_LOSS_WINDOW_FOLDER;
 
 LossWindowHost::LossWindowHost(QWidget* mainWindow, QMenu* menu)
     : QObject(mainWindow), mainWindow_(mainWindow) {
-  menu->addSeparator();
   open_ = menu->addAction(QCoreApplication::translate("LossWindowHost", "Потери и нагрев"));
   open_->setObjectName(QStringLiteral("LossWindowAction"));
   open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));

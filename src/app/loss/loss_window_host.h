@@ -19,7 +19,7 @@ class LossWindowHost : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the item, after a separator, at the end of `menu`.
+  // Adds the item at the end of `menu`.
   LossWindowHost(QWidget* mainWindow, QMenu* menu);
   ~LossWindowHost() override;
 

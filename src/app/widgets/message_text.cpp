@@ -67,3 +67,18 @@ QString VisibleName(const QString& name) {
   if (shown.isRightToLeft()) shown.prepend(QChar(kLeftToRightMark));
   return shown;
 }
+
+QString MessageBoxText(const QString& own, const QStringList& outside) {
+  // One pass over the program's text, so that an outside text holding "%2" stays as it is.
+  QString shown;
+  for (qsizetype i = 0; i < own.size(); ++i) {
+    const qsizetype number = i + 1 < own.size() ? own[i + 1].digitValue() : -1;
+    if (own[i] == QLatin1Char('%') && number >= 1 && number <= outside.size()) {
+      shown += MessageBoxText(outside[number - 1]);
+      ++i;
+    } else {
+      shown += own[i];
+    }
+  }
+  return shown;
+}

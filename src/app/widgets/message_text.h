@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The text an error message box shows for `message`: every character of it visible and in
 // the order it has, however odd the text, and short enough to lay out at once.
@@ -14,6 +15,13 @@
 //     middle is replaced by a note saying how many characters are left out.
 // The message itself is not changed: only the box shows it this way.
 QString MessageBoxText(const QString& message);
+
+// A message in the program's own words, `own`, with %1, %2 … standing for texts that came
+// from outside (a file name, a field, a system's reason). The program's own text is kept as
+// it is, its line breaks among it; each outside text is shown as MessageBoxText shows a
+// message, so that a line break or a direction mark in a file name cannot pass for the
+// program's own.
+QString MessageBoxText(const QString& own, const QStringList& outside);
 
 inline constexpr qsizetype kMessageBoxLongest = 1000;
 

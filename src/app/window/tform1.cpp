@@ -15,6 +15,7 @@
 #include "loss_window_host.h"
 #include "widgets/clickable_label.h"
 #include "widgets/picture_button.h"
+#include "widgets/translated_text.h"
 #include "window/interface_language.h"
 #include "window/report_line_delegate.h"
 #include "window/selection_codes.h"
@@ -22,12 +23,17 @@
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), language_(InstalledLanguage()) {
   CreateControls();
   ConnectHandlers();
-  // After the window's own menus: «Файл», then «Справочник». The bar has room for no more:
-  // «Потери и нагрев» goes under «Справочник», the language menu at the end of «Файл».
+  // One menu after the window's own, «Файл»: the project and report commands, the
+  // catalogue, the loss window and the language, so that the bar keeps room for all.
   fileMenu_ = new FileMenu(*this);
-  fileMenu_->menu()->addSeparator();
-  fileMenu_->menu()->addMenu(LanguageMenu);
-  lossWindow_ = new LossWindowHost(this, AddCatalogueMenu(*this));
+  QMenu* added = fileMenu_->menu();
+  AddCatalogueMenu(*this, added);
+  lossWindow_ = new LossWindowHost(this, added);
+  SetTranslatedText(lossWindow_->OpenAction(), "LossWindowHost",
+                    QT_TRANSLATE_NOOP("LossWindowHost", "Потери и нагрев"));
+  added->addSeparator();
+  added->addMenu(LanguageMenu);
+  AddFieldRoutes(*this);
   // The loss analysis follows the report in the document whenever its window holds figures,
   // in the language and separator of the report.
   fileMenu_->reportExport()->extraSections = [this] {

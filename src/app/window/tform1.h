@@ -59,8 +59,11 @@ class TForm1 : public QMainWindow, public CalcView {
   // Hides the results panel and gives the focus back to the control that had it before
   // the panel was shown.
   void HideResults();
-  // Shows a failure in an error message box titled with the application's title.
+  // Shows a failure in an error message box titled with the application's title: a
+  // message of unknown making every character visible (MessageBoxText), one in the
+  // program's own words with its line breaks and the outside texts `outside` made visible.
   void ShowFailure(const QString& message);
+  void ShowFailure(const QString& own, const QStringList& outside);
   // The «Файл» menu: projects, report export and printing.
   FileMenu* fileMenu() const { return fileMenu_; }
   // The last calculation run as data: the model of the report the list shows.
@@ -191,6 +194,7 @@ class TForm1 : public QMainWindow, public CalcView {
   void SelectConverter(std::uint8_t converterMode);
   // Whether the shown results panel lies over the control.
   bool CoveredByResults(const QWidget* widget) const;
+  void ShowMessageBox(const QString& shown);
   // Runs a handler's body; a failure that leaves it is shown and goes no further.
   template <typename Body>
   void Guarded(Body&& body);

@@ -89,10 +89,18 @@ void TForm1::Guarded(Body&& body) {
 }
 
 void TForm1::ShowFailure(const QString& message) {
+  ShowMessageBox(MessageBoxText(message));
+}
+
+void TForm1::ShowFailure(const QString& own, const QStringList& outside) {
+  ShowMessageBox(MessageBoxText(own, outside));
+}
+
+void TForm1::ShowMessageBox(const QString& shown) {
   // The application's title is the program file's name. The text is plain: a field text
   // that looks like markup is shown as typed.
-  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                  MessageBoxText(message), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), shown,
+                  QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

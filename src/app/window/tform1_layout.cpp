@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <limits>
 
-#include "widgets/clickable_label.h"
 #include "converter_modes.h"
 #include "core_kinds.h"
+#include "widgets/clickable_label.h"
 #include "widgets/picture_button.h"
 #include "window/report_line_delegate.h"
 #include "window/tform1.h"

@@ -8,6 +8,7 @@
 
 #include "converter_modes.h"
 #include "core_kinds.h"
+#include "widgets/translated_text.h"
 #include "window/menu_bar_style.h"
 #include "window/tform1.h"
 #include "window/window_texts.h"
@@ -70,8 +71,7 @@ void TForm1::CreateMenu() {
   }
   N10 = addItem(MainMenu1, "N10", tr(kCalculate));
 
-  // The language menu has no room in the bar, which the window's own menus nearly fill: it
-  // goes to the end of the menu «Файл» (the constructor puts it there).
+  // The language menu goes to the end of the menu «Файл» (the constructor puts it there).
   LanguageMenu = new QMenu(QString::fromUtf8(kLanguageMenuCaption), this);
   LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
   LanguageMenu->menuAction()->setObjectName(QStringLiteral("LanguageMenu"));
@@ -104,4 +104,6 @@ void TForm1::RetranslateMenu() {
   N10->setText(tr(kCalculate));
   LanguageRussian->setChecked(language_ == Language::Russian);
   LanguageEnglish->setChecked(language_ == Language::English);
+  // The items added after the window's own menus.
+  RetranslateTexts(*this);
 }
