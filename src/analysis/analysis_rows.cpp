@@ -36,8 +36,7 @@ RowValue LossModelValue(const LossModel& model) {
   if (model.name == "steinmetz")
     return Name(model.name, Bilingual{"Штейнмец → iGSE", "Steinmetz → iGSE"});
   if (model.name == "curves")
-    return Name(model.name,
-                Bilingual{"кривые изготовителя → iGSE", "maker's curves → iGSE"});
+    return Name(model.name, Bilingual{"кривые изготовителя → iGSE", "maker's curves → iGSE"});
   return Name("none", kNoData);
 }
 
@@ -134,7 +133,9 @@ const std::vector<RowEntry<Result>>& HeadEntries() {
        {"Данные о потерях", "Loss data"},
        kNone,
        1,
-       [](const Result& r) { return r.lossData.empty() ? Name("none", kNoData) : Name(r.lossData); }},
+       [](const Result& r) {
+         return r.lossData.empty() ? Name("none", kNoData) : Name(r.lossData);
+       }},
       {"loss_alpha",
        {"Показатель α", "Exponent α"},
        kNone,

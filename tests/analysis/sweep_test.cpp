@@ -94,7 +94,7 @@ TEST(Sweep, AtTheEnteredFrequencyOrWithTheSwingHeld) {
   const DesignFields design{kFlybackFields, kECore, 3};
   const FinishedRun entered = RunDesign(kECore, 3, kFlybackFields);
   const AnalysisResult direct =
-      Analyse(*entered.Read(kECore, 3).design, N87().material, std::nullopt, N87().wires, 25);
+      Analyse(*entered.Read().design, N87().material, std::nullopt, N87().wires, 25);
   const TurnsSweep atFrequency = SweepTurns(entered.state, design, 10, N87());
   const TurnsSweep atSwing =
       SweepTurns(entered.state, design, 10, N87(), kSweepPoints, SweepHold::Swing);

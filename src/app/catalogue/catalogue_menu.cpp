@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_menu.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -114,8 +115,10 @@ void ApplyCore(TForm1& form, const Core& core) {
 }
 
 void ApplyMaterial(TForm1& form, const MaterialChoice& choice) {
-  form.SetFieldText(kFieldPermeability, FieldTextShown(FieldText(choice.material->initialPermeability)));
-  if (choice.swingT) form.SetFieldText(kFieldInductionSwing, FieldTextShown(FieldText(*choice.swingT)));
+  form.SetFieldText(kFieldPermeability,
+                    FieldTextShown(FieldText(choice.material->initialPermeability)));
+  if (choice.swingT)
+    form.SetFieldText(kFieldInductionSwing, FieldTextShown(FieldText(*choice.swingT)));
 }
 
 QMenu* AddCatalogueMenu(TForm1& form, QMenu* into) {

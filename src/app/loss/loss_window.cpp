@@ -121,7 +121,7 @@ void LossWindow::Retranslate() {
       QCoreApplication::translate("LossWindow", "по оценке нагрева"));
   holdSwing_->setText(
       QCoreApplication::translate("LossWindow", "График: держать размах &индукции, а не частоту"));
-  if (design_) {
+  if (run_) {
     Recompute();
   } else {
     ShowRefusal(
@@ -285,7 +285,8 @@ void LossWindow::Recompute() {
       Analyse(*reading.design, s.material, s.core, s.wires, s.ambientC, s.coreTemperatureC);
   const int turns = static_cast<int>(reading.design->primary.turns);
   const SweepHold hold = holdSwing_->isChecked() ? SweepHold::Swing : SweepHold::Frequency;
-  ShowResult(result, SweepTurns(run_->before, FieldsOf(run_->record), turns, s, kSweepPoints, hold));
+  ShowResult(result,
+             SweepTurns(run_->before, FieldsOf(run_->record), turns, s, kSweepPoints, hold));
 }
 
 void LossWindow::ShowRefusal(const QString& text) {
