@@ -56,8 +56,12 @@ TurnsRange RangeOf(CoreDesigns& designs, double swingCeilingT, bool prune) {
   return range;
 }
 
+// Beyond its data's range (frequency, flux, temperature) a loss model is extrapolated, and the
+// least loss would be sought where the figures mean least: far below the curves' flux, the
+// makers' curves extrapolate to a falling, even negative, loss.
 bool Accepted(const AnalysisResult& r, const AdviceLimits& limits) {
-  return r.verdict == Verdict::Ok && r.temperatureRiseK <= limits.maxTemperatureRiseK &&
+  return r.verdict == Verdict::Ok && r.lossModel.inRange && r.coreLossW >= 0 &&
+         r.temperatureRiseK <= limits.maxTemperatureRiseK &&
          (!r.fluxMarginT || *r.fluxMarginT >= limits.minFluxMarginT);
 }
 
