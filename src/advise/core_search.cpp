@@ -59,10 +59,17 @@ TurnsRange RangeOf(CoreDesigns& designs, double swingCeilingT, bool prune) {
 // Beyond its data's range (frequency, flux, temperature) a loss model is extrapolated, and the
 // least loss would be sought where the figures mean least: far below the curves' flux, the
 // makers' curves extrapolate to a falling, even negative, loss.
-bool Accepted(const AnalysisResult& r, const AdviceLimits& limits) {
-  return r.verdict == Verdict::Ok && r.lossModel.inRange && r.coreLossW >= 0 &&
-         r.temperatureRiseK <= limits.maxTemperatureRiseK &&
-         (!r.fluxMarginT || *r.fluxMarginT >= limits.minFluxMarginT);
+// Why a point is not a candidate, or Accepted.
+enum class Outcome { Accepted, NoDesign, Rejected, OutsideData, OverLimit };
+
+Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits) {
+  if (r.verdict != Verdict::Ok) return Outcome::Rejected;
+  if (!r.lossModel.inRange || r.coreLossW < 0) return Outcome::OutsideData;
+  if (r.temperatureRiseK > limits.maxTemperatureRiseK ||
+      (r.fluxMarginT && *r.fluxMarginT < limits.minFluxMarginT)) {
+    return Outcome::OverLimit;
+  }
+  return Outcome::Accepted;
 }
 
 struct Best {
@@ -77,12 +84,14 @@ class MaterialSearch {
                  const AdviceRequest& request)
       : designs_(designs), material_(material), core_(core), wires_(wires), request_(request) {}
 
-  void Try(int turns) {
+  Outcome Try(int turns) {
     const auto& design = designs_.At(turns);
-    if (!design) return;
+    if (!design) return Outcome::NoDesign;
     AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC);
-    if (!Accepted(r, request_.limits)) return;
+    const Outcome outcome = Judge(r, request_.limits);
+    if (outcome != Outcome::Accepted) return outcome;
     if (!best_.result || r.totalLossW < best_.result->totalLossW) best_ = {turns, std::move(r)};
+    return outcome;
   }
   const Best& Result() const { return best_; }
 
@@ -96,9 +105,20 @@ class MaterialSearch {
 };
 
 // The least loss over the grid, then every whole turn between the grid points either side.
+// Where the grid finds nothing, the accepted turns may lie between two grid points that fail
+// for different reasons (too much swing below, too little for the loss data above): those
+// spans are tried turn by turn.
 Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid) {
-  for (const int n : grid) search.Try(n);
-  if (!search.Result().result) return {};
+  std::vector<Outcome> outcomes;
+  outcomes.reserve(grid.size());
+  for (const int n : grid) outcomes.push_back(search.Try(n));
+  if (!search.Result().result) {
+    for (std::size_t i = 1; i < grid.size(); ++i) {
+      if (outcomes[i] == outcomes[i - 1]) continue;
+      for (int n = grid[i - 1] + 1; n < grid[i]; ++n) search.Try(n);
+    }
+    return search.Result();
+  }
   const auto at = std::find(grid.begin(), grid.end(), search.Result().turns);
   const int from = at == grid.begin() ? *at : *(at - 1) + 1;
   const int to = at + 1 == grid.end() ? *at : *(at + 1) - 1;
