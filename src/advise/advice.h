@@ -35,8 +35,10 @@ struct AdviceRequest {
   std::vector<CoreShape> kinds;            // empty: every kind
   AdviceLimits limits;
   Ranking ranking = Ranking::TotalLoss;
-  // Skip a core whose window cannot hold the windings even at the fewest turns, and find the
-  // most turns that fit by bisection. Off only to check that pruning loses nothing.
+  // Skip a core whose window cannot hold the windings even at the fewest turns, find the
+  // most turns that fit by bisection, and look for accepted turns between two grid points
+  // that fail for different reasons by bisection too. Off (every turn instead) only to check
+  // that pruning loses nothing.
   bool prune = true;
   unsigned threads = 0;  // 0: as many as the machine has
 };

@@ -104,18 +104,43 @@ class MaterialSearch {
   Best best_;
 };
 
+// Every whole turn strictly between `from` and `to`.
+void TryEveryTurn(MaterialSearch& search, int from, int to) {
+  for (int n = from + 1; n < to; ++n) search.Try(n);
+}
+
+// Between grid points `from` and `to` failing for different reasons, where the reasons hold
+// over unbroken runs of turns (too much swing below, too little for the loss data above):
+// bisection for where one gives way to the other, and the span turn by turn once a point
+// there is accepted. A third reason met on the way: the span turn by turn.
+void TryBetween(MaterialSearch& search, int from, Outcome low, int to, Outcome high, bool prune) {
+  if (!prune) return TryEveryTurn(search, from, to);
+  const int first = from;
+  const int last = to;
+  while (to - from > 1) {
+    const int mid = from + (to - from) / 2;
+    const Outcome outcome = search.Try(mid);
+    if (outcome == low) {
+      from = mid;
+    } else if (outcome == high) {
+      to = mid;
+    } else {
+      return TryEveryTurn(search, first, last);
+    }
+  }
+}
+
 // The least loss over the grid, then every whole turn between the grid points either side.
 // Where the grid finds nothing, the accepted turns may lie between two grid points that fail
-// for different reasons (too much swing below, too little for the loss data above): those
-// spans are tried turn by turn.
-Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid) {
+// for different reasons.
+Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool prune) {
   std::vector<Outcome> outcomes;
   outcomes.reserve(grid.size());
   for (const int n : grid) outcomes.push_back(search.Try(n));
   if (!search.Result().result) {
     for (std::size_t i = 1; i < grid.size(); ++i) {
       if (outcomes[i] == outcomes[i - 1]) continue;
-      for (int n = grid[i - 1] + 1; n < grid[i]; ++n) search.Try(n);
+      TryBetween(search, grid[i - 1], outcomes[i - 1], grid[i], outcomes[i], prune);
     }
     return search.Result();
   }
@@ -165,7 +190,7 @@ std::vector<Candidate> AdviseCore(const Core& core, const CalcState& state,
   std::vector<Candidate> out;
   for (const Material* material : request.materials) {
     MaterialSearch search(designs, *material, coreInput, wires, request);
-    Best best = SearchMaterial(search, grid);
+    Best best = SearchMaterial(search, grid, request.prune);
     if (!best.result) continue;
     Candidate& c = out.emplace_back();
     c.core = &core;
