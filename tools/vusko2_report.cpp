@@ -6,6 +6,8 @@
 //   vusko2-report [--separator=SEP] --core NAME [--] FILE...
 //   vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] [--ambient C]
 //                 [--] FILE...
+//   vusko2-report --advise --frequency HZ [--material NAME|all] [--kinds ring,E,U] [--top N]
+//                 [--ambient C] [--format=json] FILE
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
 // click on "Расчет" would; the files run in order in one process, so the calculation
@@ -24,6 +26,7 @@
 #include "catalogue_options.h"
 #include "catalogue_table.h"
 #include "recording_view.h"
+#include "report_advice.h"
 #include "report_analysis.h"
 #include "report_language.h"
 #include "report_outputs.h"
@@ -120,6 +123,7 @@ std::string LoadFailureText(const LoadFailure& failure) {
 int main(int argc, char* argv[]) {
   const auto app = MakeReportApplication(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
+  if (AdviceAsked(arguments)) return RunAdvice(arguments);
   std::string analysisError;
   const auto analysis = ReportAnalysis::Take(arguments, analysisError);
   if (!analysisError.empty()) std::cerr << "vusko2-report: " << analysisError << "\n";

@@ -1,0 +1,66 @@
+#pragma once
+
+// The design adviser: for every catalogue core of the allowed kinds and every chosen
+// material, the primary turns (and the induction swing they imply at the target frequency)
+// that give the least total loss, each checked by the calculation itself (the windings must
+// fit the window) and by the loss and temperature analysis.
+
+#include <array>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "analysis.h"
+#include "calc_state.h"
+#include "catalogue.h"
+#include "design_run.h"
+
+// What a candidate must meet besides the analysis' verdict "ok".
+struct AdviceLimits {
+  double maxTemperatureRiseK = std::numeric_limits<double>::infinity();
+  double minFluxMarginT = 0;  // kSaturationShare · Bsat − peak flux density, at least
+};
+
+enum class Ranking { TotalLoss, Volume, TemperatureRise };
+
+struct AdviceRequest {
+  // The design whose electrical part is kept: converter mode, voltages, current, strands,
+  // gap rule (air gap, permeability), spike voltage. Its core kind, dimension fields,
+  // primary turns and swing are replaced per candidate; its turns and swing only serve to
+  // find, on each core, the product of turns and swing that gives the target frequency.
+  DesignFields design;
+  double frequencyHz = 0;
+  double ambientC = 25;
+  std::vector<const Material*> materials;  // the catalogue's
+  std::vector<CoreShape> kinds;            // empty: every kind
+  AdviceLimits limits;
+  Ranking ranking = Ranking::TotalLoss;
+  // Skip a core whose window cannot hold the windings even at the fewest turns, find the
+  // most turns that fit by bisection, and look for accepted turns between two grid points
+  // that fail for different reasons by bisection too. Off (every turn instead) only to check
+  // that pruning loses nothing.
+  bool prune = true;
+  unsigned threads = 0;  // 0: as many as the machine has
+};
+
+struct Candidate {
+  const Core* core = nullptr;
+  const Material* material = nullptr;
+  // What the window needs to show this design: the core kind and the texts of Edit1 to
+  // Edit4 (a ring leaves Edit4 as the design has it), of the primary turns (Edit7), the
+  // swing (Edit12) and the permeability (Edit11, the design's).
+  DesignFields fields;
+  int turns = 0;
+  double swingT = 0;
+  AnalysisResult result;
+  bool pareto = false;
+};
+
+// The materials with loss data, in catalogue order.
+std::vector<const Material*> MaterialsWithLossData(const Catalogue& catalogue);
+
+// The candidates whose verdict is "ok" within the limits, best first by the request's
+// ranking, with the Pareto front of volume against total loss marked. Runs the calculation
+// on copies of `state`; `wires` are the standard wires the analysis chooses from.
+std::vector<Candidate> Advise(const Catalogue& catalogue, const std::vector<WireSize>& wires,
+                              const CalcState& state, const AdviceRequest& request);

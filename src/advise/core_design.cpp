@@ -1,0 +1,80 @@
+#include "core_design.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "calc_error.h"
+#include "core_fields.h"
+#include "parse_number.h"
+
+namespace {
+
+constexpr int kSwingDigits = 6;
+
+double PeriodS(const DesignInput& d) {
+  return d.pulseS + d.pauseS;
+}
+
+}  // namespace
+
+std::string SwingText(double swingT, const std::string& like) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, swingT, std::chars_format::general,
+                                 kSwingDigits)
+                       .ptr;
+  std::string text(buffer, end);
+  if (like.find(',') != std::string::npos) std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+CoreDesigns::CoreDesigns(const CalcState& state, const DesignFields& base, const Core& core)
+    : state_(state), base_(base) {
+  // As choosing the core in the window fills the fields (a ring leaves Edit4 as it is).
+  const CoreFields fields = FieldsFor(core);
+  base_.coreKind = static_cast<std::uint8_t>(fields.shape);
+  for (std::size_t i = 0; i < UsedFields(fields.shape); ++i) base_.fields[i] = fields.texts[i];
+}
+
+bool CoreDesigns::Aim(double frequencyHz) {
+  const DesignReading reading = RerunDesign(state_, base_);
+  if (!reading.design || !(frequencyHz > 0)) return false;
+  double turns = 0;
+  double swing = 0;
+  try {
+    turns = ParseNumber(base_.fields[kFieldPrimaryTurns - 1]);
+    swing = ParseNumber(base_.fields[kFieldInductionSwing - 1]);
+  } catch (const CalcError&) {
+    return false;  // the run would have refused these already
+  }
+  // The pulse t = Np · dB · A / U and the period in proportion to it in every converter
+  // mode (timing stage of the calculation): f · Np · dB is the same for every Np and dB.
+  turnsTimesSwing_ = turns * swing / (PeriodS(*reading.design) * frequencyHz);
+  return turnsTimesSwing_ > 0;
+}
+
+CoreDesigns::Run& CoreDesigns::RunAt(int turns) {
+  for (Run& run : runs_) {
+    if (run.turns == turns) return run;
+  }
+  Run& run = runs_.emplace_back();
+  run.turns = turns;
+  run.fields = base_;
+  run.fields.fields[kFieldPrimaryTurns - 1] = std::to_string(turns);
+  std::string& swing = run.fields.fields[kFieldInductionSwing - 1];
+  swing = SwingText(SwingAt(turns), swing);
+  run.design = RerunDesign(state_, run.fields).design;
+  return run;
+}
+
+const DesignFields& CoreDesigns::FieldsAt(int turns) {
+  return RunAt(turns).fields;
+}
+
+const std::optional<DesignInput>& CoreDesigns::At(int turns) {
+  return RunAt(turns).design;
+}
+
+bool CoreDesigns::Fits(int turns) {
+  const auto& d = At(turns);
+  return d && d->primary.maxDiameterM > 0 && d->secondary.maxDiameterM > 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "advice.h"
+
+// One core's designs at the target frequency: the calculation's reading of the design at
+// any number of primary turns, each run once and kept, for every material to analyse.
+class CoreDesigns {
+ public:
+  CoreDesigns(const CalcState& state, const DesignFields& base, const Core& core);
+
+  // Finds the product of turns and swing that gives `frequencyHz` on this core from one run
+  // at the design's own turns and swing (the pulse is proportional to that product).
+  // False where that run gives no design.
+  bool Aim(double frequencyHz);
+
+  const DesignFields& FieldsAt(int turns);
+  const std::optional<DesignInput>& At(int turns);
+  bool Fits(int turns);
+  double SwingAt(int turns) const { return turnsTimesSwing_ / turns; }
+  double TurnsTimesSwing() const { return turnsTimesSwing_; }
+
+ private:
+  struct Run {
+    int turns = 0;
+    DesignFields fields;
+    std::optional<DesignInput> design;
+  };
+  Run& RunAt(int turns);
+
+  const CalcState& state_;
+  DesignFields base_;
+  double turnsTimesSwing_ = 0;
+  std::deque<Run> runs_;  // in the order run, each kept where it is; a core sees a few dozen
+};
+
+// The swing as the field holds it: six significant digits, with the separator `like` uses.
+std::string SwingText(double swingT, const std::string& like);

@@ -1,0 +1,196 @@
+#include "report_advice.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <iostream>
+#include <optional>
+
+#include "advice.h"
+#include "catalogue_inputs.h"
+#include "catalogue_resource.h"
+#include "settings_file.h"
+
+namespace {
+
+const QString kAdvise = QStringLiteral("--advise");
+constexpr const char* kAllMaterials = "all";
+
+// The columns, in order; the JSON objects carry the same keys.
+constexpr const char* kColumns[] = {"core",          "material",     "turns",
+                                    "swing_t",       "frequency_hz", "core_loss_w",
+                                    "copper_loss_w", "total_loss_w", "core_temperature_c",
+                                    "verdict",       "ve_m3",        "pareto"};
+
+struct KindName {
+  const char* name;
+  CoreShape shape;
+};
+constexpr KindName kKinds[] = {{"ring", CoreShape::Ring}, {"E", CoreShape::E}, {"U", CoreShape::U}};
+
+struct AdviceOptions {
+  AdviceRequest request;
+  std::optional<qsizetype> top;
+  bool json = false;
+  QString file;
+};
+
+QString Number(double value) {
+  return QString::number(value, 'g', 6);
+}
+
+// The row's values as texts, in the columns' order.
+QStringList Values(const Candidate& c) {
+  QString swing = QString::fromStdString(c.fields.fields[kFieldInductionSwing - 1]);
+  swing.replace(',', '.');
+  const AnalysisResult& r = c.result;
+  return {QString::fromStdString(c.core->name),
+          QString::fromStdString(c.material->name),
+          QString::number(c.turns),
+          swing,
+          Number(r.frequencyHz),
+          Number(r.coreLossW),
+          Number(r.copperLossW),
+          Number(r.totalLossW),
+          Number(r.coreTemperatureC),
+          QString::fromLatin1(VerdictKey(r.verdict)),
+          Number(r.veM3),
+          c.pareto ? QStringLiteral("yes") : QStringLiteral("no")};
+}
+
+bool ParseKinds(const QString& text, std::vector<CoreShape>& kinds) {
+  for (const QString& name : text.split(',', Qt::SkipEmptyParts)) {
+    const auto* found = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                     [&](const KindName& k) { return name == k.name; });
+    if (found == std::end(kKinds)) return false;
+    kinds.push_back(found->shape);
+  }
+  return !kinds.empty();
+}
+
+bool ParseMaterials(const QString& text, AdviceRequest& request) {
+  const Catalogue& catalogue = BuiltInCatalogue();
+  if (text == kAllMaterials) {
+    request.materials = MaterialsWithLossData(catalogue);
+    return true;
+  }
+  const Material* found = catalogue.FindMaterial(text.toStdString());
+  if (found) request.materials = {found};
+  return found != nullptr;
+}
+
+// Reads the options after --advise; an error message for a wrong one.
+std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& error) {
+  AdviceOptions o;
+  QString materials = kAllMaterials;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    const auto value = [&]() -> std::optional<QString> {
+      if (i + 1 >= arguments.size()) return std::nullopt;
+      return arguments[++i];
+    };
+    std::optional<QString> v;
+    bool ok = true;
+    if (a == kAdvise) continue;
+    if (a == "--format=json") {
+      o.json = true;
+    } else if (a == "--frequency" && (v = value())) {
+      o.request.frequencyHz = v->toDouble(&ok);
+      ok = ok && o.request.frequencyHz > 0;
+    } else if (a == "--material" && (v = value())) {
+      materials = *v;
+    } else if (a == "--kinds" && (v = value())) {
+      ok = ParseKinds(*v, o.request.kinds);
+    } else if (a == "--top" && (v = value())) {
+      o.top = v->toLongLong(&ok);
+      ok = ok && *o.top > 0;
+    } else if (a == "--ambient" && (v = value())) {
+      o.request.ambientC = v->toDouble(&ok);
+    } else if (!a.startsWith('-') && o.file.isEmpty()) {
+      o.file = a;
+    } else {
+      error = "wrong or incomplete adviser option " + a.toStdString();
+      return std::nullopt;
+    }
+    if (!ok) {
+      error = "a bad value for " + a.toStdString();
+      return std::nullopt;
+    }
+  }
+  if (!(o.request.frequencyHz > 0) || o.file.isEmpty()) {
+    error = "--advise needs --frequency HZ and one FILE";
+    return std::nullopt;
+  }
+  if (!ParseMaterials(materials, o.request)) {
+    error = "unknown material " + materials.toStdString();
+    return std::nullopt;
+  }
+  return o;
+}
+
+void PrintText(const std::vector<Candidate>& candidates, std::size_t count) {
+  QStringList header;
+  for (const char* column : kColumns) header << column;
+  std::cout << header.join('\t').toStdString() << "\n";
+  for (std::size_t i = 0; i < count; ++i) {
+    std::cout << Values(candidates[i]).join('\t').toStdString() << "\n";
+  }
+}
+
+void PrintJson(const std::vector<Candidate>& candidates, std::size_t count) {
+  QJsonArray rows;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Candidate& c = candidates[i];
+    const AnalysisResult& r = c.result;
+    const QStringList text = Values(c);
+    rows.append(QJsonObject{{"core", text[0]},
+                            {"material", text[1]},
+                            {"turns", c.turns},
+                            {"swing_t", c.swingT},
+                            {"frequency_hz", r.frequencyHz},
+                            {"core_loss_w", r.coreLossW},
+                            {"copper_loss_w", r.copperLossW},
+                            {"total_loss_w", r.totalLossW},
+                            {"core_temperature_c", r.coreTemperatureC},
+                            {"verdict", text[9]},
+                            {"ve_m3", r.veM3},
+                            {"pareto", c.pareto}});
+  }
+  std::cout << QJsonDocument(rows).toJson().toStdString();
+}
+
+}  // namespace
+
+bool AdviceAsked(const QStringList& arguments) {
+  // After "--" every argument is a file, one named "--advise" as well.
+  const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+  return arguments.mid(0, end < 0 ? arguments.size() : end).contains(kAdvise);
+}
+
+int RunAdvice(const QStringList& arguments) {
+  std::string error;
+  auto options = Parse(arguments, error);
+  if (!options) {
+    std::cerr << "vusko2-report: " << error << "\n" << kAdviceUsage;
+    return 2;
+  }
+  SettingsValues values;
+  LoadSettings(options->file, values);
+  for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
+    options->request.design.fields[i] = values.fieldTexts[i].toStdString();
+  }
+  options->request.design.coreKind = values.coreKind;
+  options->request.design.converterMode = values.converterMode;
+  const Catalogue& catalogue = BuiltInCatalogue();
+  const auto candidates =
+      Advise(catalogue, StandardWires(catalogue), CalcState{}, options->request);
+  const std::size_t count = std::min(
+      candidates.size(),
+      static_cast<std::size_t>(options->top.value_or(static_cast<qsizetype>(candidates.size()))));
+  if (options->json) {
+    PrintJson(candidates, count);
+  } else {
+    PrintText(candidates, count);
+  }
+  return 0;
+}
