@@ -10,6 +10,16 @@ namespace {
 // The step of the central differences for the local exponents: ±5 % in f and in B̂.
 const double kSlopeStep = std::log(1.05);
 
+// The exponents a power ferrite's loss takes in its Steinmetz law, 1 < α < 3 and 2 < β < 3
+// (C. P. Steinmetz 1892; the makers' fits of the catalogue all lie inside). Far outside the
+// curves the edge slopes of neighbouring curves drift apart and their difference is no
+// exponent: an extrapolated point keeps its exponents within these bounds, so that its loss
+// stays a loss (the iGSE's coefficient is positive only for α > 0).
+constexpr double kLeastAlpha = 1;
+constexpr double kMostAlpha = 3;
+constexpr double kLeastBeta = 2;
+constexpr double kMostBeta = 3;
+
 // Where x falls among n sorted positions: between lo and lo + 1 at the share w (below 0 or
 // above 1 beyond the ends, so that the edge pair's slope carries on).
 struct Bracket {
@@ -82,5 +92,9 @@ SineLoss SineLossFromCurves(const std::vector<LossCurvesAt>& curves,
   };
   out.alpha = (at(kSlopeStep, 0) - at(-kSlopeStep, 0)) / (2 * kSlopeStep);
   out.beta = (at(0, kSlopeStep) - at(0, -kSlopeStep)) / (2 * kSlopeStep);
+  if (!out.inRange) {
+    out.alpha = std::clamp(out.alpha, kLeastAlpha, kMostAlpha);
+    out.beta = std::clamp(out.beta, kLeastBeta, kMostBeta);
+  }
   return out;
 }

@@ -18,6 +18,8 @@
 //
 // The local exponents are the slopes of the interpolated surface, central differences over ±5 %
 // in f and in B̂:  α = ∂ln Pv/∂ln f,  β = ∂ln Pv/∂ln B̂ (they vary continuously with the point).
+// At a point outside the curves they are held within the Steinmetz bounds 1 ≤ α ≤ 3,
+// 2 ≤ β ≤ 3.
 struct SineLoss {
   double lnLossWm3 = 0;
   double alpha = 0;

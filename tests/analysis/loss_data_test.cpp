@@ -133,3 +133,35 @@ TEST(LossData, ContinuousAcrossEveryRangeBoundary) {
 }
 
 }  // namespace
+
+namespace {
+
+// Far outside the curves (a large core run at a few millitesla, a frequency past the data)
+// the extrapolated exponents stay those of a ferrite's loss, and the loss stays positive:
+// the drifting edge slopes of neighbouring curves once gave α = −7.9 and a negative loss.
+TEST(LossData, FarOutsideTheCurvesStillALoss) {
+  struct Case {
+    double frequencyHz, peakT, temperatureC;
+  };
+  const Case cases[] = {
+      {100e3, 0.0046, 25}, {100e3, 0.0046, 60}, {20e3, 0.3, 100},
+      {2e6, 0.002, 25},    {1e3, 0.0005, 25},
+  };
+  for (const char* name : kCurveMaterials) {
+    const Material& m = *BuiltInCatalogue().FindMaterial(name);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << name << " " << c.frequencyHz << " Hz " << c.peakT << " T");
+      const SineLoss s =
+          SineLossFromCurves(m.lossCurves, m.steinmetz, c.frequencyHz, c.peakT, c.temperatureC);
+      EXPECT_FALSE(s.inRange);
+      EXPECT_GE(s.alpha, 1);
+      EXPECT_LE(s.alpha, 3);
+      EXPECT_GE(s.beta, 2);
+      EXPECT_LE(s.beta, 3);
+      const LossModel model = ChooseLossModel(m, c.frequencyHz, c.peakT, c.temperatureC);
+      EXPECT_GT(model.ki, 0);
+    }
+  }
+}
+
+}  // namespace
