@@ -228,235 +228,32 @@
         <translation>Least loss</translation>
     </message>
     <message>
-        <source>Витков первички</source>
-        <translation>Primary turns</translation>
-    </message>
-    <message>
         <source>Потери, Вт</source>
         <translation>Loss, W</translation>
     </message>
-</context>
-<context>
-    <name>LossFigures</name>
     <message>
-        <source>да</source>
-        <translation>yes</translation>
+        <source>Наименьшие потери: нет</source>
+        <translation>Least loss: none</translation>
     </message>
     <message>
-        <source>нет</source>
-        <translation>no</translation>
+        <source>Наименьшие потери: %1 вит., ΔB %2 Тл, %3 Вт</source>
+        <translation>Least loss: %1 turns, ΔB %2 T, %3 W</translation>
     </message>
     <message>
-        <source>Штейнмец → iGSE</source>
-        <translation>Steinmetz → iGSE</translation>
+        <source>Обмотки не помещаются</source>
+        <translation>Windings do not fit</translation>
     </message>
     <message>
-        <source>нет данных</source>
-        <translation>no data</translation>
+        <source>Витков первички (частота как введена)</source>
+        <translation>Primary turns (frequency as entered)</translation>
     </message>
     <message>
-        <source>, вне диапазона частот</source>
-        <translation>, outside the frequency range</translation>
-    </message>
-    <message>
-        <source> (нестандартный)</source>
-        <translation> (non-standard)</translation>
-    </message>
-    <message>
-        <source> (вне диапазона отчёта)</source>
-        <translation> (outside the report’s range)</translation>
-    </message>
-    <message>
-        <source>не нужен</source>
-        <translation>not needed</translation>
-    </message>
-    <message>
-        <source>: действующий ток</source>
-        <translation>: RMS current</translation>
-    </message>
-    <message>
-        <source>А</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>: провод</source>
-        <translation>: wire</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>: в изоляции, класс 1 / 2</source>
-        <translation>: over insulation, grade 1 / 2</translation>
-    </message>
-    <message>
-        <source>: слоёв</source>
-        <translation>: layers</translation>
-    </message>
-    <message>
-        <source>: R пост. / перем. тока</source>
-        <translation>: R DC / AC</translation>
-    </message>
-    <message>
-        <source>мОм</source>
-        <translation>mΩ</translation>
-    </message>
-    <message>
-        <source>: потери в меди</source>
-        <translation>: copper loss</translation>
-    </message>
-    <message>
-        <source>Вт</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>: жгут вместо провода</source>
-        <translation>: litz instead of wire</translation>
-    </message>
-    <message>
-        <source>жил × мм</source>
-        <translation>strands × mm</translation>
-    </message>
-    <message>
-        <source>перегрев</source>
-        <translation>overheating</translation>
-    </message>
-    <message>
-        <source>насыщение</source>
-        <translation>saturation</translation>
-    </message>
-    <message>
-        <source>в норме</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Материал</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Сердечник</source>
-        <translation>Core</translation>
-    </message>
-    <message>
-        <source>по размерам расчёта</source>
-        <translation>from the calculation’s dimensions</translation>
-    </message>
-    <message>
-        <source>Объём Ve</source>
-        <translation>Volume Ve</translation>
-    </message>
-    <message>
-        <source>см³</source>
-        <translation>cm³</translation>
-    </message>
-    <message>
-        <source>Частота</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>кГц</source>
-        <translation>kHz</translation>
-    </message>
-    <message>
-        <source>Размах индукции ΔB</source>
-        <translation>Flux swing ΔB</translation>
-    </message>
-    <message>
-        <source>Тл</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>Наибольшая индукция</source>
-        <translation>Peak flux density</translation>
-    </message>
-    <message>
-        <source>Нарастание / спад потока</source>
-        <translation>Flux rise / fall</translation>
-    </message>
-    <message>
-        <source>мкс</source>
-        <translation>µs</translation>
-    </message>
-    <message>
-        <source>Модель потерь</source>
-        <translation>Loss model</translation>
-    </message>
-    <message>
-        <source>Удельные потери Pv</source>
-        <translation>Loss density Pv</translation>
-    </message>
-    <message>
-        <source>кВт/м³</source>
-        <translation>kW/m³</translation>
-    </message>
-    <message>
-        <source>Потери в сердечнике</source>
-        <translation>Core loss</translation>
-    </message>
-    <message>
-        <source>Толщина скин-слоя</source>
-        <translation>Skin depth</translation>
-    </message>
-    <message>
-        <source>Первичка</source>
-        <translation>Primary</translation>
-    </message>
-    <message>
-        <source>Вторичка</source>
-        <translation>Secondary</translation>
-    </message>
-    <message>
-        <source>Потери в меди</source>
-        <translation>Copper loss</translation>
-    </message>
-    <message>
-        <source>Потери всего</source>
-        <translation>Total loss</translation>
-    </message>
-    <message>
-        <source>Тепловое сопротивление</source>
-        <translation>Thermal resistance</translation>
-    </message>
-    <message>
-        <source>К/Вт</source>
-        <translation>K/W</translation>
-    </message>
-    <message>
-        <source>Перегрев</source>
-        <translation>Temperature rise</translation>
-    </message>
-    <message>
-        <source>К</source>
-        <translation>K</translation>
-    </message>
-    <message>
-        <source>Температура сердечника</source>
-        <translation>Core temperature</translation>
-    </message>
-    <message>
-        <source>Тепловой разгон</source>
-        <translation>Thermal runaway</translation>
-    </message>
-    <message>
-        <source>Индукция насыщения при этой температуре</source>
-        <translation>Saturation flux density at this temperature</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Verdict</translation>
-    </message>
-    <message>
-        <source>Ом</source>
-        <translation>Ω</translation>
+        <source>Витков первички (размах индукции как введён)</source>
+        <translation>Primary turns (flux swing as entered)</translation>
     </message>
 </context>
 <context>
     <name>LossWindow</name>
-    <message>
-        <source>расчёт закончился сообщением «Введены не все данные»</source>
-        <translation>the calculation ended with the message “Not all data entered”</translation>
-    </message>
     <message>
         <source>расчёт прерван ошибкой</source>
         <translation>the calculation stopped with an error</translation>
@@ -530,6 +327,22 @@
         <extracomment>QLocale name of the loss window&apos;s numbers</extracomment>
         <translation>C</translation>
     </message>
+    <message>
+        <source>расчёт закончился сообщением «%1»</source>
+        <translation>the calculation ended with the message “%1”</translation>
+    </message>
+    <message>
+        <source>Температура с&amp;ердечника:</source>
+        <translation>Core t&amp;emperature:</translation>
+    </message>
+    <message>
+        <source>по оценке нагрева</source>
+        <translation>estimated from the losses</translation>
+    </message>
+    <message>
+        <source>График: держать размах &amp;индукции, а не частоту</source>
+        <translation>Chart: hold the flux &amp;swing, not the frequency</translation>
+    </message>
 </context>
 <context>
     <name>LossWindowHost</name>
@@ -542,6 +355,10 @@
 </source>
         <translation>The analysis window is not loaded:
 </translation>
+    </message>
+    <message>
+        <source>%1: другая версия окна анализа</source>
+        <translation>%1: another version of the analysis window</translation>
     </message>
 </context>
 <context>
