@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 
 #include "files/file_menu.h"
@@ -224,6 +225,15 @@ void LossWindowTest::followsTheLanguageAtOnce() {
   const std::shared_ptr<void> back(nullptr, [&](void*) { switchTo("LanguageRussian"); });
   switchTo("LanguageEnglish");
   QStringList texts{window->windowTitle()};
+  // Every choice keeps its caption, in the new language.
+  for (const char* box : {"MaterialBox", "CoreBox", "AmbientBox", "CoreTemperatureBox"}) {
+    const auto* field = window->findChild<QWidget*>(QLatin1String(box));
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    QVERIFY2(std::any_of(
+                 labels.begin(), labels.end(),
+                 [field](const QLabel* l) { return l->buddy() == field && !l->text().isEmpty(); }),
+             box);
+  }
   for (const QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
   const auto* table = window->findChild<QTableWidget*>(QStringLiteral("FiguresTable"));
   QVERIFY(table->rowCount() > 0);

@@ -162,10 +162,13 @@ void LossWindow::CreateControls() {
 
   // The captions come with Retranslate.
   choices_ = new QFormLayout;
-  choices_->addRow(QString(), material_);
-  choices_->addRow(QString(), core_);
-  choices_->addRow(QString(), ambient_);
-  choices_->addRow(QString(), coreTemperature_);
+  for (QWidget* field :
+       {static_cast<QWidget*>(material_), static_cast<QWidget*>(core_),
+        static_cast<QWidget*>(ambient_), static_cast<QWidget*>(coreTemperature_)}) {
+    auto* label = new QLabel(this);
+    label->setBuddy(field);
+    choices_->addRow(label, field);
+  }
   choices_->addRow(QString(), holdSwing_);
 
   status_ = new QLabel(this);
