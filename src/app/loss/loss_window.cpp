@@ -74,6 +74,21 @@ QString RefusalText(const DesignReading& reading, Language reportLanguage) {
   return out + '.';
 }
 
+// A temperature box in °C over [lowest, highest], showing its remembered value; a remembered
+// value the box cannot hold (NaN, text, out of range) gives `fallback`.
+QDoubleSpinBox* TemperatureBox(QWidget* parent, const char* name, double lowest, double highest,
+                               const char* key, double fallback) {
+  auto* box = new QDoubleSpinBox(parent);
+  box->setObjectName(QLatin1String(name));
+  box->setRange(lowest, highest);
+  box->setDecimals(1);
+  box->setSuffix(QStringLiteral(" °C"));
+  bool remembered = false;
+  const double value = ReadPreference(QLatin1String(key)).toDouble(&remembered);
+  box->setValue(remembered && value >= lowest && value <= highest ? value : fallback);
+  return box;
+}
+
 // The numbers of the window's language, whatever the system's: a decimal comma in Russian,
 // in English a point and no grouping (the C locale's).
 QLocale NumberLocale() {
@@ -135,26 +150,10 @@ void LossWindow::CreateControls() {
   core_ = new QComboBox(this);
   core_->setObjectName(QStringLiteral("CoreBox"));
   MakeCoreListSearchable(core_, catalogue_);
-  ambient_ = new QDoubleSpinBox(this);
-  ambient_->setObjectName(QStringLiteral("AmbientBox"));
-  ambient_->setRange(kLowestAmbientC, kHighestAmbientC);
-  ambient_->setDecimals(1);
-  ambient_->setSuffix(QStringLiteral(" °C"));
-  // A remembered value the box cannot hold (NaN, text) gives the default.
-  bool remembered = false;
-  const double ambient = ReadPreference(QLatin1String(kAmbientKey)).toDouble(&remembered);
-  const bool usable = remembered && ambient >= kLowestAmbientC && ambient <= kHighestAmbientC;
-  ambient_->setValue(usable ? ambient : kDefaultAmbientC);
-
-  coreTemperature_ = new QDoubleSpinBox(this);
-  coreTemperature_->setObjectName(QStringLiteral("CoreTemperatureBox"));
-  coreTemperature_->setRange(kEstimatedCoreC, kHighestCoreC);
-  coreTemperature_->setDecimals(1);
-  coreTemperature_->setSuffix(QStringLiteral(" °C"));
-  bool fixed = false;
-  const double core = ReadPreference(QLatin1String(kCoreTemperatureKey)).toDouble(&fixed);
-  const bool coreUsable = fixed && core >= kEstimatedCoreC && core <= kHighestCoreC;
-  coreTemperature_->setValue(coreUsable ? core : kEstimatedCoreC);
+  ambient_ = TemperatureBox(this, "AmbientBox", kLowestAmbientC, kHighestAmbientC, kAmbientKey,
+                            kDefaultAmbientC);
+  coreTemperature_ = TemperatureBox(this, "CoreTemperatureBox", kEstimatedCoreC, kHighestCoreC,
+                                    kCoreTemperatureKey, kEstimatedCoreC);
 
   holdSwing_ = new QCheckBox(this);
   holdSwing_->setObjectName(QStringLiteral("HoldSwingBox"));
