@@ -19,7 +19,7 @@ double OuterDiameter(const WireSize& wire) {
 // A wire is worth splitting into strands when it is thicker than about two skin depths.
 constexpr double kSkinDepthsBeforeStrands = 2;
 // How many of the standard sizes below two skin depths are tried for strands.
-constexpr int kStrandCandidates = 6;
+constexpr std::size_t kStrandCandidates = 6;
 // An AC resistance at least this many times the DC one is worth strands.
 constexpr double kWorthwhileAcFactor = 1.05;
 // A bunch carries the same current with about the copper of the chosen wire: whole strands
@@ -92,9 +92,9 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Spec
   }
   const double copper = w.strands * chosen.nominalM * chosen.nominalM;
   std::optional<StrandSuggestion> best;
-  int tried = 0;
-  for (const WireSize& thin : WiresUpTo(wires, kSkinDepthsBeforeStrands * skinDepthM)) {
-    if (++tried > kStrandCandidates) break;
+  for (const WireSize* candidate :
+       ThickestUpTo(wires, kSkinDepthsBeforeStrands * skinDepthM, kStrandCandidates)) {
+    const WireSize& thin = *candidate;
     const double strandCount = std::ceil(copper / (thin.nominalM * thin.nominalM) - 1e-9);
     if (!(strandCount <= kMostStrands)) continue;  // no bunch has that many
     const int strands = static_cast<int>(strandCount);

@@ -1,7 +1,6 @@
 #include "wire_choice.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -25,11 +24,17 @@ std::optional<WireChoice> ChooseWire(const std::vector<WireSize>& table, double 
   return WireChoice{*best, best->nominalM <= maxM + kDiameterTolerance};
 }
 
-std::vector<WireSize> WiresUpTo(const std::vector<WireSize>& table, double maxM) {
-  std::vector<WireSize> out;
-  std::copy_if(table.begin(), table.end(), std::back_inserter(out),
-               [maxM](const WireSize& wire) { return wire.nominalM <= maxM; });
-  std::sort(out.begin(), out.end(),
-            [](const WireSize& a, const WireSize& b) { return Thinner(b, a); });
+std::vector<const WireSize*> ThickestUpTo(const std::vector<WireSize>& table, double maxM,
+                                          std::size_t count) {
+  std::vector<const WireSize*> out;
+  out.reserve(table.size());
+  for (const WireSize& wire : table) {
+    if (wire.nominalM <= maxM) out.push_back(&wire);
+  }
+  const auto thicker = [](const WireSize* a, const WireSize* b) { return Thinner(*b, *a); };
+  const std::size_t kept = std::min(count, out.size());
+  std::partial_sort(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(kept), out.end(),
+                    thicker);
+  out.resize(kept);
   return out;
 }

@@ -24,5 +24,7 @@ struct WireChoice {
 // table has none that thick.
 std::optional<WireChoice> ChooseWire(const std::vector<WireSize>& table, double minM, double maxM);
 
-// Standard wires no thicker than `maxM`, thickest first.
-std::vector<WireSize> WiresUpTo(const std::vector<WireSize>& table, double maxM);
+// The `count` thickest standard wires no thicker than `maxM`, thickest first, as places in
+// `table` (no wire is copied).
+std::vector<const WireSize*> ThickestUpTo(const std::vector<WireSize>& table, double maxM,
+                                          std::size_t count);

@@ -40,12 +40,15 @@ TEST(WireChoice, ThinnestStandardWireInTheRange) {
   }
 }
 
-TEST(WireChoice, WiresUpToAGivenDiameterThickestFirst) {
-  const auto wires = WiresUpTo(kWires, 0.4 * kMm);
+TEST(WireChoice, ThickestUpToAGivenDiameterThickestFirst) {
+  const auto wires = ThickestUpTo(kWires, 0.4 * kMm, 10);
   ASSERT_EQ(wires.size(), 3u);
-  EXPECT_EQ(wires[0].name, "0.400 mm");
-  EXPECT_EQ(wires[2].name, "0.315 mm");
-  EXPECT_TRUE(WiresUpTo(kWires, 0.3 * kMm).empty());
+  EXPECT_EQ(wires[0]->name, "0.400 mm");
+  EXPECT_EQ(wires[2]->name, "0.315 mm");
+  const auto two = ThickestUpTo(kWires, 0.4 * kMm, 2);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[1]->name, wires[1]->name);
+  EXPECT_TRUE(ThickestUpTo(kWires, 0.3 * kMm, 10).empty());
 }
 
 }  // namespace
