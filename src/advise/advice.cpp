@@ -41,9 +41,12 @@ std::vector<Candidate> Advise(const Catalogue& catalogue, const std::vector<Wire
   // only its own slot.
   std::vector<std::vector<Candidate>> perCore(cores.size());
   std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+  std::atomic<bool> stopped{false};
   const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < cores.size();) {
+    for (std::size_t i; !stopped && (i = next.fetch_add(1)) < cores.size();) {
       perCore[i] = AdviseCore(*cores[i], state, wires, request, ceiling);
+      if (request.progress && !request.progress(++done, cores.size())) stopped = true;
     }
   };
   {

@@ -6,6 +6,8 @@
 // fit the window) and by the loss and temperature analysis.
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -41,6 +43,10 @@ struct AdviceRequest {
   // that pruning loses nothing.
   bool prune = true;
   unsigned threads = 0;  // 0: as many as the machine has
+  // Told after each core, from whichever thread tried it, how many of how many cores are
+  // done; answering false stops the search: the cores not yet begun are left out, and what
+  // was found is ranked and returned all the same. Must be safe to call from any thread.
+  std::function<bool(std::size_t done, std::size_t total)> progress;
 };
 
 struct Candidate {

@@ -122,6 +122,29 @@ TEST(Advice, PruningLosesNoCandidateOverTheWholeCatalogue) {
   EXPECT_EQ(Rows(pruned), Rows(AdviseOn(catalogue, request)));
 }
 
+TEST(Advice, ProgressCountsEveryCoreAndFalseStopsTheSearch) {
+  const Catalogue catalogue = Fixture();
+  AdviceRequest request = Request(catalogue, {"N87"});
+  request.threads = 1;
+  std::vector<std::size_t> told;
+  request.progress = [&told](std::size_t done, std::size_t total) {
+    EXPECT_EQ(total, 4u);
+    told.push_back(done);
+    return true;
+  };
+  const auto all = AdviseOn(catalogue, request);
+  EXPECT_EQ(told, (std::vector<std::size_t>{1, 2, 3, 4}));
+
+  told.clear();
+  request.progress = [&told](std::size_t done, std::size_t) {
+    told.push_back(done);
+    return false;
+  };
+  const auto stopped = AdviseOn(catalogue, request);
+  EXPECT_EQ(told, std::vector<std::size_t>{1});  // no core begun after the answer
+  EXPECT_LE(stopped.size(), all.size());
+}
+
 // The front worked out by hand: (volume, loss) pairs, and whether each is on it.
 TEST(ParetoFront, NoOtherCandidateIsBothSmallerAndCooler) {
   struct Case {
