@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
+#include "program/program_window.h"
 #include "window/font_substitutions.h"
-#include "window/tform1.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
   }
   settings.close();
 
-  TForm1 form;
+  ProgramWindow form;
   form.show();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   form.Timer1Timer();

@@ -8,9 +8,9 @@
 #include "files/file_menu.h"
 #include "pictures.h"
 #include "preferences.h"
+#include "program/program_window.h"
 #include "window/font_substitutions.h"
 #include "window/interface_language.h"
-#include "window/tform1.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
   RegisterFontSubstitutions();
   InstallLanguage(RememberedLanguage());
 
-  TForm1 Form1;
+  ProgramWindow Form1;
   shownWindow = &Form1;
   // A project named on the command line (a double-click in a file manager) comes after
   // the settings file of the working directory.

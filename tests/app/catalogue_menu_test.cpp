@@ -19,6 +19,7 @@
 #include "catalogue_resource.h"
 #include "files/file_menu.h"
 #include "form_test_support.h"
+#include "program/program_window.h"
 #include "window/font_substitutions.h"
 #include "window/interface_language.h"
 #include "window/selection_codes.h"
@@ -84,7 +85,7 @@ class CatalogueMenuTest : public QObject {
   // The window starts without reading the catalogue; the menu comes after the window's own.
   void startsWithoutCatalogue() {
     TemporaryWorkDir dir;
-    TForm1 form;
+    ProgramWindow form;
     form.Timer1Timer();
     QVERIFY(!BuiltInCatalogueLoaded());
     // A submenu of «Файл» (the file menu test has the whole of it), each dialog with a
@@ -138,7 +139,7 @@ class CatalogueMenuTest : public QObject {
     QFETCH(QStringList, fields);
     QFETCH(QString, caption1);
     TemporaryWorkDir dir;
-    TForm1 form;
+    ProgramWindow form;
     form.show();
     form.N4Click();
     form.Edit4->setText("old");
@@ -161,7 +162,7 @@ class CatalogueMenuTest : public QObject {
   // Escape, or a name that is not a core, leave the window as it was.
   void cancelChangesNothing() {
     TemporaryWorkDir dir;
-    TForm1 form;
+    ProgramWindow form;
     form.show();
     form.N3Click();
     form.Edit1->setText("20");
@@ -187,7 +188,7 @@ class CatalogueMenuTest : public QObject {
   void rememberedOutsideSettingsFile() {
     TemporaryWorkDir dir;
     {
-      TForm1 form;
+      ProgramWindow form;
       form.show();
       WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
                              [](CoreDialog&) {
@@ -205,7 +206,7 @@ class CatalogueMenuTest : public QObject {
         ReadFile(kSettingsFile),
         SettingsBytes({"17,3", "34,2", "10,8", "8,482", "", "", "", "", "", "", "2300"}, "2", "1"));
     QCOMPARE(RememberedChoice(CatalogueChoice::Core), QStringLiteral("ETD 34/17/11"));
-    TForm1 form;
+    ProgramWindow form;
     WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
                            [](CoreDialog& dialog) {
                              QCOMPARE(QString::fromStdString(dialog.Chosen()->name),
@@ -225,7 +226,7 @@ class CatalogueMenuTest : public QObject {
     TemporaryWorkDir dir;
     InstallLanguage(Language::English);
     const std::shared_ptr<void> back(nullptr, [](void*) { InstallLanguage(Language::Russian); });
-    TForm1 form;
+    ProgramWindow form;
     form.show();
     QString details;
     WithDialog<CoreDialog>([&] { MenuItem(form, "ChooseCore")->trigger(); },
@@ -260,7 +261,7 @@ class CatalogueMenuTest : public QObject {
   // μi goes to "Проницаемость"; the suggested swing goes to "Индукция dB" only when taken.
   void chooseMaterial() {
     TemporaryWorkDir dir;
-    TForm1 form;
+    ProgramWindow form;
     form.show();
     form.Edit12->setText("0,1");
     for (const bool take : {false, true}) {
@@ -282,7 +283,7 @@ class CatalogueMenuTest : public QObject {
   // Space does not press OK.
   void tabGoesDownTheDialog() {
     TemporaryWorkDir dir;
-    TForm1 form;
+    ProgramWindow form;
     form.show();
     const auto focusChain = [](QDialog& dialog) {
       QStringList chain;
@@ -330,7 +331,7 @@ class CatalogueMenuTest : public QObject {
     QFETCH(QString, offered);
     QFETCH(QString, dialog);
     TemporaryWorkDir dir;
-    TForm1 form;
+    ProgramWindow form;
     form.N3Click();
     form.Timer1Timer();
     form.show();
@@ -358,7 +359,7 @@ class CatalogueMenuTest : public QObject {
   // After a report whose windings fit, the wires inside its ranges are marked.
   void wiresInsideReportRangesMarked() {
     TemporaryWorkDir dir;
-    TForm1 form;
+    ProgramWindow form;
     const QStringList fields{"40", "24", "10", "", "155", "15", "40",
                              "1",  "1",  "",   "", "0,2", "",   "2"};
     for (int i = 0; i < fields.size(); ++i) {

@@ -21,6 +21,7 @@
 #include "files/report_export.h"
 #include "form_test_support.h"
 #include "preferences.h"
+#include "program/program_window.h"
 #include "selection.h"
 #include "window/font_substitutions.h"
 #include "window/interface_language.h"
@@ -57,7 +58,7 @@ QAction* Action(const TForm1& form, const char* name) {
   return Child<QAction>(form, name);
 }
 
-QStringList RecentMenuTexts(TForm1& form) {
+QStringList RecentMenuTexts(ProgramWindow& form) {
   QMenu* recent = form.fileMenu()->recentMenu();
   emit recent->aboutToShow();
   QStringList texts;
@@ -135,7 +136,7 @@ void FileMenuTest::cleanup() {
 }
 
 void FileMenuTest::fileMenuFollowsTheWindowsMenus() {
-  TForm1 form;
+  ProgramWindow form;
   // After the window's own five menus.
   const QList<QAction*> bar = form.menuBar()->actions();
   const QAction* file = form.fileMenu()->menu()->menuAction();
@@ -164,7 +165,7 @@ void FileMenuTest::fileMenuFollowsTheWindowsMenus() {
 
 void FileMenuTest::savedProjectOpensToTheSameReport() {
   const QString project = QDir(workDir_->path()).filePath("design.pelnora");
-  TForm1 form;
+  ProgramWindow form;
   SetFields(form, kFlyback);
   form.N3Click();
   form.N12Click();
@@ -212,7 +213,7 @@ void FileMenuTest::failedOpenChangesNothing() {
   if (name.startsWith("folder")) QVERIFY(QDir().mkdir(name));
   if (!bytes.isEmpty()) WriteFile(name, bytes);
 
-  TForm1 form;
+  ProgramWindow form;
   SetFields(form, kFlyback);
   form.N3Click();
   form.N12Click();
@@ -233,7 +234,7 @@ void FileMenuTest::failedOpenChangesNothing() {
 }
 
 void FileMenuTest::failedSaveIsShown() {
-  TForm1 form;
+  ProgramWindow form;
   SetFields(form, kRing);
   MessageBoxWatcher boxes;
   QVERIFY(!form.fileMenu()->SaveProject(QStringLiteral("no-such-folder/design.pelnora")));
@@ -245,7 +246,7 @@ void FileMenuTest::failedSaveIsShown() {
 void FileMenuTest::exitWritesOnlyTheWorkingDirectoryFile() {
   const QString project = QStringLiteral("design.pelnora");
   WriteFile(project, SettingsBytes(kRing, "1", "21"));
-  TForm1 form;
+  ProgramWindow form;
   QVERIFY(form.fileMenu()->OpenProject(project));
   form.Edit5->setText(QStringLiteral("220"));
   form.BitBtn1->click();
@@ -258,7 +259,7 @@ void FileMenuTest::exitWritesOnlyTheWorkingDirectoryFile() {
 void FileMenuTest::recentProjectsSurviveARestart() {
   const QDir dir(workDir_->path());
   {
-    TForm1 form;
+    ProgramWindow form;
     QCOMPARE(RecentMenuTexts(form), QStringList{"Список пуст"});
     SetFields(form, kRing);
     for (const char* name : {"a.pelnora", "b & c.pelnora", "d.pelnora"}) {
@@ -266,7 +267,7 @@ void FileMenuTest::recentProjectsSurviveARestart() {
     }
     QVERIFY(form.fileMenu()->OpenProject(dir.filePath("a.pelnora")));  // to the front again
   }
-  TForm1 form;
+  ProgramWindow form;
   QCOMPARE(RecentMenuTexts(form),
            (QStringList{"&1 a.pelnora", "&2 d.pelnora", "&3 b && c.pelnora", "Очистить список"}));
   QCOMPARE(RecentProjects().front(), dir.filePath("a.pelnora"));
@@ -295,7 +296,7 @@ void FileMenuTest::recentProjectThatIsGoneLeavesTheList() {
   WriteFile(kept, SettingsBytes(kRing, "1", "x"));  // does not load, but is there
   NoteRecentProject(gone);
   NoteRecentProject(kept);
-  TForm1 form;
+  ProgramWindow form;
   RecentMenuTexts(form);
   MessageBoxWatcher boxes;
   for (QAction* entry : form.fileMenu()->recentMenu()->actions().mid(0, 2)) entry->trigger();
@@ -312,7 +313,7 @@ void FileMenuTest::recentNamesShowTheirHiddenCharacters() {
   QVERIFY(dir.mkdir(QStringLiteral("folder.pelnora")));
   NoteRecentProject(folder);
   NoteRecentProject(reversed);
-  TForm1 form;
+  ProgramWindow form;
   QCOMPARE(RecentMenuTexts(form),
            (QStringList{"&1 abc‹U+202E›txt.pelnora", "&2 folder.pelnora", "Очистить список"}));
   MessageBoxWatcher boxes;
@@ -358,7 +359,7 @@ void FileMenuTest::hostilePreferencesNeverHoldTheWindowUp() {
   timer.start();
   RememberedLanguage();
   {
-    TForm1 form;
+    ProgramWindow form;
     QVERIFY(RecentMenuTexts(form).size() <= kMaxRecentProjects + 1);
     SetFields(form, kRing);
     QVERIFY(form.fileMenu()->SaveProject(QStringLiteral("design.pelnora")));
@@ -389,14 +390,14 @@ void FileMenuTest::commandLineProjectComesAfterTheWorkingDirectoryFile() {
   WriteFile(kSettingsFile, SettingsBytes(kRing, "1", "1"));
   WriteFile("design.pelnora", SettingsBytes(kFlyback, "2", "3"));
   MessageBoxWatcher boxes;
-  TForm1 form;
+  ProgramWindow form;
   OpenProjectFromArguments(*form.fileMenu(), arguments);
   QCOMPARE(FieldTexts(form), fields);
   QCOMPARE(boxes.texts().size(), messages);
 }
 
 void FileMenuTest::copyTakesTheSelectedLinesOrAll() {
-  TForm1 form;
+  ProgramWindow form;
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   SetFields(form, kFlyback);
@@ -429,7 +430,7 @@ void FileMenuTest::copyTakesTheSelectedLinesOrAll() {
 }
 
 void FileMenuTest::contextMenuCopiesSelectedLines() {
-  TForm1 form;
+  ProgramWindow form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   SetFields(form, kRing);
@@ -467,7 +468,7 @@ void FileMenuTest::savedReportInEachFormat() {
   QFETCH(QString, name);
   QFETCH(int, format);
   QFETCH(QByteArray, begins);
-  TForm1 form;
+  ProgramWindow form;
   SetFields(form, kRing);
   const QStringList report = Calculate(form);
 
@@ -491,7 +492,7 @@ void FileMenuTest::savedReportInEachFormat() {
 }
 
 void FileMenuTest::failedReportSaveLeavesNoFile() {
-  TForm1 form;
+  ProgramWindow form;
   SetFields(form, kRing);
   Calculate(form);
   MessageBoxWatcher boxes;
@@ -507,7 +508,7 @@ void FileMenuTest::reportReplacesOnlyARegularFile() {
   QVERIFY(::mkfifo("pipe.txt", 0600) == 0);
   QVERIFY(QDir().mkdir("folder.txt"));
   QVERIFY(QFile::link("/dev/null", "device.txt"));
-  TForm1 form;
+  ProgramWindow form;
   SetFields(form, kRing);
   Calculate(form);
   for (const char* name : {"pipe.txt", "folder.txt", "device.txt"}) {
@@ -548,7 +549,7 @@ void FileMenuTest::twoLineMessagesBreakTheirLines_data() {
 void FileMenuTest::twoLineMessagesBreakTheirLines() {
   QFETCH(QString, action);
   QFETCH(QString, name);
-  TForm1 form;
+  ProgramWindow form;
   SetFields(form, kRing);
   Calculate(form);
   MessageBoxWatcher boxes;
@@ -573,7 +574,7 @@ void FileMenuTest::twoLineMessagesBreakTheirLines() {
 }
 
 void FileMenuTest::documentHoldsTheInputsOfTheRun() {
-  TForm1 form;
+  ProgramWindow form;
   SetFields(form, kFlyback);
   form.N3Click();
   form.N12Click();
@@ -606,7 +607,7 @@ void FileMenuTest::documentHoldsTheInputsOfTheRun() {
 
 // The document names the inputs as the window's labels do.
 void FileMenuTest::documentCaptionsAreTheWindows() {
-  TForm1 form;
+  ProgramWindow form;
   for (int field = 5; field <= 14; ++field) {
     const auto* label = Child<QLabel>(form, QStringLiteral("Label%1").arg(field).toLatin1());
     QCOMPARE(FieldCaption(field), label->text().trimmed());
@@ -614,7 +615,7 @@ void FileMenuTest::documentCaptionsAreTheWindows() {
 }
 
 void FileMenuTest::printLoadsItsModuleOnFirstUse() {
-  TForm1 form;
+  ProgramWindow form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QVERIFY(!PrintSupportLoaded());

@@ -24,6 +24,7 @@
 #include "files/report_export.h"
 #include "form_test_support.h"
 #include "loss_window_host.h"
+#include "program/program_window.h"
 #include "window/font_substitutions.h"
 #include "window/selection_codes.h"
 
@@ -83,7 +84,7 @@ class LossWindowTest : public QObject {
 };
 
 void LossWindowTest::menuAndLoadingOnFirstUse() {
-  TForm1 form;
+  ProgramWindow form;
   // In «Файл», after the catalogue.
   const QList<QAction*> items = Child<QMenu>(form, "FileMenu")->actions();
   const QAction* item = Child<QAction>(form, "LossWindowAction");
@@ -112,7 +113,7 @@ void LossWindowTest::menuAndLoadingOnFirstUse() {
 void LossWindowTest::followsTheCalculationInTheLocalesNumbers() {
   DefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
   WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
-  TForm1 form;
+  ProgramWindow form;
   // The calculation made before the window is opened is the one it shows.
   form.N11Click();
   QWidget* window = OpenLossWindow(form);
@@ -130,7 +131,7 @@ void LossWindowTest::followsTheCalculationInTheLocalesNumbers() {
 
 void LossWindowTest::aRunWithoutADesignGetsNoFigures() {
   WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
-  TForm1 form;
+  ProgramWindow form;
   QWidget* window = OpenLossWindow(form);
   QVERIFY(window);
   auto* status = window->findChild<QLabel*>(QStringLiteral("StatusLabel"));
@@ -155,7 +156,7 @@ void LossWindowTest::aRunWithoutADesignGetsNoFigures() {
 void LossWindowTest::choicesAreRememberedAndTheStateIsLeftAlone() {
   WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
   {
-    TForm1 form;
+    ProgramWindow form;
     form.N11Click();
     const CalcState after = ProgramCalcState;
     QWidget* window = OpenLossWindow(form);
@@ -168,7 +169,7 @@ void LossWindowTest::choicesAreRememberedAndTheStateIsLeftAlone() {
     // Every choice reran the calculation 100 times over, on copies.
     QCOMPARE(std::memcmp(&after, &ProgramCalcState, sizeof(CalcState)), 0);
   }
-  TForm1 form;
+  ProgramWindow form;
   form.N11Click();
   QWidget* window = OpenLossWindow(form);
   QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("MaterialBox"))->currentData().toString(),
@@ -182,7 +183,7 @@ void LossWindowTest::exportedPdfHoldsTheLossSection() {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext not installed");
   DefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
   WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
-  TForm1 form;
+  ProgramWindow form;
   ReportExport& out = *form.fileMenu()->reportExport();
   const auto pdfText = [&out] {
     const QString pdf = QStringLiteral("report.pdf");
@@ -214,7 +215,7 @@ void LossWindowTest::exportedPdfHoldsTheLossSection() {
 void LossWindowTest::followsTheLanguageAtOnce() {
   DefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
   WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
-  TForm1 form;
+  ProgramWindow form;
   form.N11Click();
   QWidget* window = OpenLossWindow(form);
   QVERIFY(window);
@@ -256,7 +257,7 @@ void LossWindowTest::followsTheLanguageAtOnce() {
 // core chosen from what the search found.
 void LossWindowTest::coreListSearchedAsTyped() {
   WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
-  TForm1 form;
+  ProgramWindow form;
   form.N11Click();
   QWidget* window = OpenLossWindow(form);
   auto* core = window->findChild<QComboBox*>(QStringLiteral("CoreBox"));

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "form_test_support.h"
+#include "program/program_window.h"
 #include "settings_file.h"
 #include "window/font_substitutions.h"
 #include "window/interface_language.h"
@@ -189,7 +190,7 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack() {
   QFETCH(QString, name);
   QFETCH(QString, russian);
   QFETCH(QString, english);
-  TForm1 form;
+  ProgramWindow form;
   CoreKind = static_cast<std::uint8_t>(coreKind);
   ConverterMode = static_cast<std::uint8_t>(converterMode);
   form.Timer1Timer();
@@ -210,7 +211,7 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack() {
 // Every menu, the added ones among them, changes at once: no Russian text is left in any
 // menu after the switch to English, and every one is back after the switch to Russian.
 void LanguageTest::everyMenuFollowsTheSwitchAtOnce() {
-  TForm1 form;
+  ProgramWindow form;
   const QStringList russian = MenuTexts(*form.menuBar());
   QVERIFY(russian.contains(QStringLiteral("Справочник")));
   QVERIFY(russian.contains(QStringLiteral("Сердечник…")));
@@ -224,7 +225,7 @@ void LanguageTest::everyMenuFollowsTheSwitchAtOnce() {
 
 void LanguageTest::choiceIsRememberedAndChecked() {
   {
-    TForm1 form;
+    ProgramWindow form;
     QVERIFY(form.LanguageRussian->isChecked());
     QVERIFY(!form.LanguageEnglish->isChecked());
     Choose(form, "LanguageEnglish");
@@ -270,7 +271,7 @@ void LanguageTest::firstStartFollowsTheSystemLanguage() {
 void LanguageTest::qtOwnTextsFollowTheLanguage() {
   // Qt's own Russian texts are installed with Russian and left out with English.
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
-  TForm1 form;
+  ProgramWindow form;
   Choose(form, "LanguageEnglish");
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
   Choose(form, "LanguageRussian");
@@ -278,7 +279,7 @@ void LanguageTest::qtOwnTextsFollowTheLanguage() {
 }
 
 void LanguageTest::reportInEnglishFromTheNextRun() {
-  TForm1 form;
+  ProgramWindow form;
   CoreKind = 2;
   ConverterMode = 3;
   const QStringList fields = {"60", "60", "10", "10",   "300", "12",  "30",
@@ -315,7 +316,7 @@ void LanguageTest::settingsFileTheSameInBothLanguages() {
     TemporaryWorkDir dir;
     InstallLanguage(language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    TForm1 form;
+    ProgramWindow form;
     CoreKind = 2;
     ConverterMode = 24;
     FillFields(form, fields);
@@ -334,7 +335,7 @@ void LanguageTest::settingsFileTheSameInBothLanguages() {
   InstallLanguage(Language::Russian);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   WriteFile(kSettingsFile, english);
-  TForm1 form;
+  ProgramWindow form;
   for (int i = 0; i < fields.size(); ++i) {
     QCOMPARE(Field(form, i + 1)->text(), fields[i]);
   }

@@ -14,6 +14,7 @@
 
 #include "form_test_support.h"
 #include "pictures.h"
+#include "program/program_window.h"
 #include "widgets/picture_button.h"
 #include "window/font_substitutions.h"
 #include "window/interface_language.h"
@@ -45,7 +46,7 @@ class LayoutTest : public QObject {
 };
 
 void LayoutTest::windowFrameAndClientArea() {
-  TForm1 form;
+  ProgramWindow form;
   QCOMPARE(form.objectName(), QStringLiteral("Form1"));
   QCOMPARE(form.windowTitle(), QStringLiteral("Расчет обмоток от vusko"));
   const Qt::WindowFlags flags = form.windowFlags();
@@ -107,7 +108,7 @@ void LayoutTest::controlsAtTheirPlaces() {
   QFETCH(QRect, geometry);
   QFETCH(bool, shownAtStart);
 
-  TForm1 form;
+  ProgramWindow form;
   auto* control = Child<QWidget>(form, name.toLatin1().constData());
   QVERIFY(control);
   if (geometry.isEmpty()) {
@@ -177,7 +178,7 @@ void LayoutTest::captionsAndFaces() {
   QFETCH(bool, italic);
   QFETCH(QColor, color);
 
-  TForm1 form;
+  ProgramWindow form;
   auto* control = Child<QWidget>(form, name.toLatin1().constData());
   QVERIFY(control);
   if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -197,7 +198,7 @@ void LayoutTest::captionsAndFaces() {
 }
 
 void LayoutTest::laterControlsLieAbove() {
-  TForm1 form;
+  ProgramWindow form;
   QStringList order;
   for (const QObject* child : form.centralWidget()->children()) {
     if (child->isWidgetType()) order << child->objectName();
@@ -234,7 +235,7 @@ void LayoutTest::laterControlsLieAbove() {
 }
 
 void LayoutTest::tabOrder() {
-  TForm1 form;
+  ProgramWindow form;
   QStringList chain;
   QWidget* widget = form.BitBtn1;
   do {
@@ -258,7 +259,7 @@ void LayoutTest::tabOrder() {
 }
 
 void LayoutTest::menuItemsInOrder() {
-  TForm1 form;
+  ProgramWindow form;
   auto captions = [](const QList<QAction*>& actions) {
     QStringList list;
     for (const QAction* action : actions) list << action->objectName() + "=" + action->text();
@@ -310,7 +311,7 @@ void LayoutTest::everyMenuInTheBar() {
   larger.setPointSizeF(larger.pointSizeF() + largerBy);
   QApplication::setFont(larger);
   InstallLanguage(static_cast<Language>(language));
-  TForm1 form;
+  ProgramWindow form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   const QMenuBar* bar = form.menuBar();
@@ -322,7 +323,7 @@ void LayoutTest::everyMenuInTheBar() {
 }
 
 void LayoutTest::resizingMovesNothing() {
-  TForm1 form;
+  ProgramWindow form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.N11Click();
@@ -352,7 +353,7 @@ void LayoutTest::pictureDrawnCentredAndCut() {
   QFETCH(QString, name);
   QFETCH(int, picture);
 
-  TForm1 form;
+  ProgramWindow form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* button = Child<PictureButton>(form, name.toLatin1().constData());

@@ -1,7 +1,6 @@
 #include "catalogue/catalogue_menu.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -158,31 +157,25 @@ QMenu* AddCatalogueMenu(TForm1& form, QMenu* into) {
 
 void AddFieldRoutes(TForm1& form) {
   struct Route {
-    std::vector<QLineEdit*> fields;
+    std::vector<int> fields;
     const char* caption;
     void (*open)(TForm1&);
   };
   const Route routes[] = {
-      {{form.Edit1, form.Edit2, form.Edit3, form.Edit4},
+      {{kFieldDimension1, kFieldDimension2, kFieldDimension3, kFieldDimension4},
        QT_TRANSLATE_NOOP("CatalogueMenu", "Сердечник из справочника…"),
        ChooseCore},
-      {{form.Edit11, form.Edit12},
+      {{kFieldPermeability, kFieldInductionSwing},
        QT_TRANSLATE_NOOP("CatalogueMenu", "Материал из справочника…"),
        ChooseMaterial},
   };
   for (const Route& route : routes) {
-    for (QLineEdit* field : route.fields) {
-      field->setContextMenuPolicy(Qt::CustomContextMenu);
-      QObject::connect(field, &QWidget::customContextMenuRequested, field,
-                       [&form, field, caption = route.caption, open = route.open](QPoint at) {
-                         std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-                         menu->setObjectName(QStringLiteral("FieldContextMenu"));
-                         menu->addSeparator();
-                         QAction* item =
-                             menu->addAction(QCoreApplication::translate("CatalogueMenu", caption));
-                         item->setObjectName(QStringLiteral("FromCatalogue"));
-                         if (menu->exec(field->mapToGlobal(at)) == item) open(form);
-                       });
+    for (const int field : route.fields) {
+      form.AddFieldCommand(field, {QStringLiteral("FromCatalogue"),
+                                   [caption = route.caption] {
+                                     return QCoreApplication::translate("CatalogueMenu", caption);
+                                   },
+                                   [&form, open = route.open] { open(form); }});
     }
   }
 }

@@ -26,12 +26,12 @@ QString ProjectFilter() {
 
 }  // namespace
 
-FileMenu::FileMenu(TForm1& form) : QObject(&form), form_(form) {
-  menu_ = new QMenu(form.MainMenu1);
+FileMenu::FileMenu(TForm1& form, QMenuBar* bar) : QObject(&form), form_(form) {
+  menu_ = new QMenu(bar);
   SetTranslatedTitle(menu_, "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Файл"));
   menu_->setObjectName(QStringLiteral("FileMenu"));
   menu_->menuAction()->setObjectName(QStringLiteral("FileMenu"));
-  form.MainMenu1->addMenu(menu_);
+  bar->addMenu(menu_);
 
   QAction* open = menu_->addAction(QString(), this, &FileMenu::OpenFromDialog);
   SetTranslatedText(open, "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Открыть проект…"));

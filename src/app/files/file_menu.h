@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class ReportExport;
 class TForm1;
 
@@ -17,7 +18,8 @@ class FileMenu : public QObject {
   Q_OBJECT
 
  public:
-  explicit FileMenu(TForm1& form);
+  // Adds the menu at the end of the window's menu bar `bar`.
+  FileMenu(TForm1& form, QMenuBar* bar);
 
   // Sets the fields and both codes from the project file as a start with that file would,
   // and returns to the input view. A file that cannot be read changes nothing in the

@@ -6,9 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <array>
@@ -64,17 +62,15 @@ ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), for
   connect(print_, &QAction::triggered, this, &ReportExport::Print);
 
   // Several lines may be selected for copying; a plain click still selects one.
-  QListWidget* list = form.ListBox1;
-  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(list, &QWidget::customContextMenuRequested, this, &ReportExport::ShowContextMenu);
-  list->installEventFilter(this);
-  // A run empties the list first: the project it belongs to is the one of that moment.
-  QAbstractItemModel* model = list->model();
-  connect(model, &QAbstractItemModel::modelReset, this, &ReportExport::NoteRunProject);
-  connect(model, &QAbstractItemModel::modelReset, this, &ReportExport::UpdateActions);
-  connect(model, &QAbstractItemModel::rowsInserted, this, &ReportExport::UpdateActions);
-  connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportExport::UpdateActions);
+  form.OfferReportCommands();
+  connect(&form, &TForm1::ReportMenuRequested, this, &ReportExport::ShowContextMenu);
+  connect(&form, &TForm1::ReportCopyRequested, this,
+          [this] { CopyLines(!form_.SelectedReportRows().empty()); });
+  // The project a report belongs to is the one of the moment its run began.
+  connect(&form, &TForm1::Calculated, this, [this] {
+    NoteRunProject();
+    UpdateActions();
+  });
   UpdateActions();
 
   askReportPath = [this]() -> std::optional<std::pair<QString, Format>> {
@@ -101,7 +97,7 @@ void ReportExport::NoteRunProject() {
 }
 
 void ReportExport::UpdateActions() {
-  const bool any = form_.ListBox1->count() > 0;
+  const bool any = !form_.LastRun().lines.empty();
   for (QAction* action : {copy_, save_, print_}) action->setEnabled(any);
 }
 
@@ -109,10 +105,12 @@ QStringList ReportExport::Lines(bool selectedOnly) const {
   // The lines are the last run's; the list tells only which of them are selected.
   const std::vector<std::string> all = RecordLines(form_.LastRun());
   QStringList lines;
-  const QListWidget* list = form_.ListBox1;
-  for (std::size_t row = 0; row < all.size(); ++row) {
-    const QListWidgetItem* item = list->item(static_cast<int>(row));
-    if (!selectedOnly || (item && item->isSelected())) lines << QString::fromStdString(all[row]);
+  if (!selectedOnly) {
+    for (const std::string& line : all) lines << QString::fromStdString(line);
+    return lines;
+  }
+  for (const std::size_t row : form_.SelectedReportRows()) {
+    if (row < all.size()) lines << QString::fromStdString(all[row]);
   }
   return lines;
 }
@@ -172,32 +170,16 @@ void ReportExport::Print() {
   preview(&form_, &paint);
 }
 
-void ReportExport::ShowContextMenu(const QPoint& position) {
-  QListWidget* list = form_.ListBox1;
-  QMenu menu(list);
+void ReportExport::ShowContextMenu(const QPoint& globalPosition) {
+  QMenu menu(&form_);
   menu.setObjectName(QStringLiteral("ReportContextMenu"));
   QAction* selected =
       menu.addAction(tr("Копировать выделенные строки"), this, [this] { CopyLines(true); });
-  selected->setEnabled(!list->selectedItems().isEmpty());
+  selected->setEnabled(!form_.SelectedReportRows().empty());
   menu.addAction(tr("Копировать все строки"), this, [this] { CopyLines(false); })
-      ->setEnabled(list->count() > 0);
+      ->setEnabled(!form_.LastRun().lines.empty());
   menu.addSeparator();
   menu.addAction(save_);
   menu.addAction(print_);
-  menu.exec(list->viewport()->mapToGlobal(position));
-}
-
-// Ctrl+C in the report list copies the selected lines, or all of them when none is
-// selected; elsewhere it copies the whole report, unless a field takes it for its text.
-bool ReportExport::eventFilter(QObject* watched, QEvent* event) {
-  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-  if (watched == form_.ListBox1 && key &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    event->accept();
-    if (event->type() == QEvent::KeyPress) {
-      CopyLines(!form_.ListBox1->selectedItems().isEmpty());
-    }
-    return true;
-  }
-  return QObject::eventFilter(watched, event);
+  menu.exec(globalPosition);
 }

@@ -45,13 +45,10 @@ class ReportExport : public QObject {
   // Further sections of the document after the report; the loss analysis fills it.
   std::function<std::vector<DocumentSection>()> extraSections;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void NoteRunProject();
   void UpdateActions();
-  void ShowContextMenu(const QPoint& position);
+  void ShowContextMenu(const QPoint& globalPosition);
   void SaveFromDialog();
   QStringList Lines(bool selectedOnly) const;
 

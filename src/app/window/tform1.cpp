@@ -8,14 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "analysis_section.h"
-#include "catalogue/catalogue_menu.h"
-#include "files/file_menu.h"
-#include "files/report_export.h"
-#include "loss_window_host.h"
 #include "widgets/clickable_label.h"
 #include "widgets/picture_button.h"
-#include "widgets/translated_text.h"
 #include "window/interface_language.h"
 #include "window/report_line_delegate.h"
 #include "window/selection_codes.h"
@@ -23,33 +17,10 @@
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), language_(InstalledLanguage()) {
   CreateControls();
   ConnectHandlers();
-  // One menu after the window's own, «Файл»: the project and report commands, the
-  // catalogue, the loss window and the language, so that the bar keeps room for all.
-  fileMenu_ = new FileMenu(*this);
-  QMenu* added = fileMenu_->menu();
-  AddCatalogueMenu(*this, added);
-  lossWindow_ = new LossWindowHost(this, added);
-  SetTranslatedText(lossWindow_->OpenAction(), "LossWindowHost",
-                    QT_TRANSLATE_NOOP("LossWindowHost", "Потери и нагрев"));
-  added->addSeparator();
-  added->addMenu(LanguageMenu);
-  AddFieldRoutes(*this);
-  // The loss analysis follows the report in the document whenever its window holds figures,
-  // in the language and separator of the report.
-  fileMenu_->reportExport()->extraSections = [this] {
-    std::vector<DocumentSection> sections;
-    if (const std::vector<AnalysisRow> rows = lossWindow_->Rows(); !rows.empty()) {
-      sections.push_back(AnalysisSection(rows, lastRun_.language, lastRun_.decimalSeparator));
-    }
-    return sections;
-  };
   FormCreate();
 }
 
-// The file menu watches the report list and reads the fields: it goes before the controls.
-TForm1::~TForm1() {
-  delete fileMenu_;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::ConnectHandlers() {
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "calc_state.h"
 #include "calc_view.h"
 #include "converter_modes.h"
 #include "core_kinds.h"
@@ -14,8 +18,6 @@
 #include "settings_file.h"
 
 class ClickableLabel;
-class FileMenu;
-class LossWindowHost;
 class PictureButton;
 class QAction;
 class QGroupBox;
@@ -32,7 +34,8 @@ class QWidget;
 // the menu, and the results panel with the report. Its handlers change the selection
 // codes, run the calculation and load and save the settings file; the view follows the
 // codes through the 10 ms refresh. A failure that leaves a handler is shown in an error
-// message box and the program goes on.
+// message box and the program goes on. The window knows nothing of the commands added after
+// its own menus; whoever builds it attaches them through the calls and signals below.
 class TForm1 : public QMainWindow, public CalcView {
   Q_OBJECT
 
@@ -64,10 +67,23 @@ class TForm1 : public QMainWindow, public CalcView {
   // program's own words with its line breaks and the outside texts `outside` made visible.
   void ShowFailure(const QString& message);
   void ShowFailure(const QString& own, const QStringList& outside);
-  // The «Файл» menu: projects, report export and printing.
-  FileMenu* fileMenu() const { return fileMenu_; }
   // The last calculation run as data: the model of the report the list shows.
   const RunRecord& LastRun() const { return lastRun_; }
+
+  // A command of a field's context menu, after the field's own editing commands.
+  struct FieldCommand {
+    QString name;                      // the item's object name
+    std::function<QString()> caption;  // in the language of the moment the menu opens
+    std::function<void()> run;
+  };
+  // Adds the command to the context menu of Edit1 to Edit14 by number.
+  void AddFieldCommand(int field, FieldCommand command);
+  // Lets the report be copied: several lines may be selected (a plain click still selects
+  // one), the report asks for its context menu and Ctrl+C in it asks for a copy, through
+  // the signals below.
+  void OfferReportCommands();
+  // The rows of the report that are selected, in order.
+  std::vector<std::size_t> SelectedReportRows() const;
 
   // Controls, in the order of creation within each group.
   QMenuBar* MainMenu1 = nullptr;
@@ -159,8 +175,18 @@ class TForm1 : public QMainWindow, public CalcView {
   // LanguageChange event. A report already shown keeps its language until the next run.
   void SetInterfaceLanguage(Language language);
 
+ signals:
+  // After every run of the calculation, whether it completed or not: the state as it was
+  // before the run and as the run left it, and the run's record.
+  void Calculated(const CalcState& before, const CalcState& after, const RunRecord& record);
+  // The report's context menu is asked for at that point of the screen.
+  void ReportMenuRequested(const QPoint& globalPosition);
+  // Ctrl+C in the report: the selected lines, or all of them when none is selected.
+  void ReportCopyRequested();
+
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  protected:
   // While the results panel is shown, Tab goes round the controls that can be seen.
@@ -202,9 +228,8 @@ class TForm1 : public QMainWindow, public CalcView {
   Language language_;  // of the window's texts and the reports it writes
   RunRecord lastRun_;
   std::array<QLineEdit*, 14> fields_{};
+  std::array<std::vector<FieldCommand>, 14> fieldCommands_;
   QPointer<QWidget> focusBeforeResults_;
-  // The window «Потери и нагрев», which follows every calculation, and its menu item.
-  LossWindowHost* lossWindow_ = nullptr;
   // In the order of the code tables, kCoreKinds and kConverterModes.
   std::array<QAction*, kCoreKinds.size()> coreItems_{};
   std::array<PictureButton*, kCoreKinds.size()> corePictures_{};
@@ -212,5 +237,4 @@ class TForm1 : public QMainWindow, public CalcView {
   std::array<PictureButton*, kConverterModes.size()> schematics_{};
   // The settings file failed to load: a backup of it is kept before the first save over it.
   bool backUpSettings_ = false;
-  FileMenu* fileMenu_ = nullptr;
 };

@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "calc_error.h"
-#include "loss_window_host.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
@@ -213,7 +212,7 @@ void TForm1::N11Click() {
   });
   // A new report is read from its first line, whatever the last one was scrolled to.
   ListBox1->scrollToTop();
-  lossWindow_->Calculated(before, ProgramCalcState, lastRun_);
+  emit Calculated(before, ProgramCalcState, lastRun_);
 }
 
 void TForm1::BitBtn1Click() {

@@ -1,0 +1,40 @@
+#include "program/program_window.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "analysis_section.h"
+#include "catalogue/catalogue_menu.h"
+#include "files/file_menu.h"
+#include "files/report_export.h"
+#include "loss_window_host.h"
+#include "widgets/translated_text.h"
+
+ProgramWindow::ProgramWindow(QWidget* parent) : TForm1(parent) {
+  // One menu after the window's own, «Файл»: the project and report commands, the
+  // catalogue, the loss window and the language, so that the bar keeps room for all.
+  fileMenu_ = new FileMenu(*this, MainMenu1);
+  QMenu* added = fileMenu_->menu();
+  AddCatalogueMenu(*this, added);
+  lossWindow_ = new LossWindowHost(this, added);
+  SetTranslatedText(lossWindow_->OpenAction(), "LossWindowHost",
+                    QT_TRANSLATE_NOOP("LossWindowHost", "Потери и нагрев"));
+  connect(this, &TForm1::Calculated, lossWindow_, &LossWindowHost::Calculated);
+  added->addSeparator();
+  added->addMenu(LanguageMenu);
+  AddFieldRoutes(*this);
+  // The loss analysis follows the report in the document whenever its window holds figures,
+  // in the language and separator of the report.
+  fileMenu_->reportExport()->extraSections = [this] {
+    std::vector<DocumentSection> sections;
+    if (const std::vector<AnalysisRow> rows = lossWindow_->Rows(); !rows.empty()) {
+      sections.push_back(AnalysisSection(rows, LastRun().language, LastRun().decimalSeparator));
+    }
+    return sections;
+  };
+}
+
+// The file menu watches the report and reads the fields: it goes before the controls.
+ProgramWindow::~ProgramWindow() {
+  delete fileMenu_;
+}
