@@ -234,7 +234,8 @@ const char* VerdictKey(Verdict verdict) {
 
 AnalysisResult Analyse(const DesignInput& d, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
-                       double ambientC, std::optional<double> coreTemperatureC) {
+                       double ambientC, std::optional<double> coreTemperatureC,
+                       StrandAdvice strands) {
   AnalysisResult r;
   r.material = material.name;
   r.lossData = LossDataSource(material);
@@ -270,8 +271,10 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
     f.strands =
         SuggestStrands(w, current, wire, f, wires, d.windingBreadthM, r.skinDepthM, temperature);
   };
-  suggest(d.primary, currents.primary, r.primary);
-  suggest(d.secondary, currents.secondary, r.secondary);
+  if (strands == StrandAdvice::Give) {
+    suggest(d.primary, currents.primary, r.primary);
+    suggest(d.secondary, currents.secondary, r.secondary);
+  }
   r.coreTemperatureC = temperature;
   r.temperatureRiseK = r.thermalResistanceKW * r.totalLossW;
   r.saturationT = SaturationAt(material, temperature);

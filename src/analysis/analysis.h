@@ -108,6 +108,11 @@ inline constexpr double kRunawayC = 400;
 // With `coreTemperatureC` the losses are taken at that core temperature (no thermal
 // estimate; the temperature rise the losses would cause is still given); without it, at the
 // temperature the losses and the thermal resistance settle at from `ambientC`.
+// StrandAdvice::Skip leaves out the strand suggestions (WindingFigures::strands stays empty), and
+// nothing else: for a search that only compares the losses of many designs, the suggestions
+// being a third of the work.
+enum class StrandAdvice { Give, Skip };
 AnalysisResult Analyse(const DesignInput& design, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
-                       double ambientC, std::optional<double> coreTemperatureC = std::nullopt);
+                       double ambientC, std::optional<double> coreTemperatureC = std::nullopt,
+                       StrandAdvice strands = StrandAdvice::Give);
