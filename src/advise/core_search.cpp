@@ -181,29 +181,15 @@ class MaterialSearch {
   Best best_;
 };
 
-// Every whole turn strictly between `from` and `to`.
-void TryEveryTurn(MaterialSearch& search, int from, int to) {
-  for (int n = from + 1; n < to; ++n) search.Try(n);
-}
-
-// Between grid points `from` and `to` failing for different reasons, where the reasons hold
-// over unbroken runs of turns (too much swing below, too little for the loss data above):
-// bisection for where one gives way to the other, and the span turn by turn once a point
-// there is accepted. A third reason met on the way: the span turn by turn.
-void TryBetween(MaterialSearch& search, int from, Outcome low, int to, Outcome high, bool prune) {
-  if (!prune) return TryEveryTurn(search, from, to);
-  const int first = from;
-  const int last = to;
-  while (to - from > 1) {
-    const int mid = from + (to - from) / 2;
-    const Outcome outcome = search.Try(mid);
-    if (outcome == low) {
-      from = mid;
-    } else if (outcome == high) {
-      to = mid;
-    } else {
-      return TryEveryTurn(search, first, last);
-    }
+// Every whole turn strictly between grid points `from` and `to` that fail for different
+// reasons: accepted turns may lie between. Not by bisection for where one reason gives way to
+// the other: the reasons do not hold over unbroken runs of turns (a core near the upper
+// temperature of the loss curves is inside and outside their data by turns, as the copper
+// loss steps with the wire), and a bisection misses what lies between. Pruning skips the turns
+// that surely give no accepted design.
+void TryBetween(MaterialSearch& search, int from, int to, bool prune) {
+  for (int n = from + 1; n < to; ++n) {
+    if (!prune || !search.SurelyRejected(n)) search.Try(n);
   }
 }
 
@@ -223,7 +209,7 @@ Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool p
     }
     for (std::size_t i = 1; i < grid.size(); ++i) {
       if (*outcomes[i] == *outcomes[i - 1]) continue;
-      TryBetween(search, grid[i - 1], *outcomes[i - 1], grid[i], *outcomes[i], prune);
+      TryBetween(search, grid[i - 1], grid[i], prune);
     }
     return search.Result();
   }
