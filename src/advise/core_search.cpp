@@ -94,7 +94,8 @@ TurnsRange RangeOf(CoreDesigns& designs, double swingCeilingT, bool prune) {
 // least loss would be sought where the figures mean least: far below the curves' flux, the
 // makers' curves extrapolate to a falling, even negative, loss.
 // Why a point is not a candidate, or Accepted.
-enum class Outcome { Accepted, NoDesign, Rejected, OutsideData, OverLimit };
+// NotBetter: not analysed, its copper loss alone being no less than the least total loss found.
+enum class Outcome { Accepted, NoDesign, Rejected, OutsideData, OverLimit, NotBetter };
 
 Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits) {
   if (r.verdict != Verdict::Ok) return Outcome::Rejected;
@@ -128,6 +129,7 @@ class MaterialSearch {
         core_(core),
         wires_(wires),
         request_(request),
+        prune_(request.prune),
         mostSaturationT_(MostSaturation(material)) {}
 
   // The search compares losses only: the strand suggestions are left out here and taken for
@@ -135,6 +137,14 @@ class MaterialSearch {
   Outcome Try(int turns) {
     const auto& design = designs_.At(turns);
     if (!design) return Outcome::NoDesign;
+    // Once a loss is found, a design whose copper loss alone is surely no less is not
+    // analysed: it could not be the least. The floor is a little lowered for the rounding.
+    constexpr double kFloorShare = 1 - 1e-9;
+    if (prune_ && best_.result &&
+        kFloorShare * CopperLossFloorW(*design, wires_, request_.ambientC) >=
+            best_.result->totalLossW) {
+      return Outcome::NotBetter;
+    }
     AnalysisResult r =
         Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
                  StrandAdvice::Skip);
@@ -177,6 +187,7 @@ class MaterialSearch {
   const std::optional<CoreInput>& core_;
   const std::vector<WireSize>& wires_;
   const AdviceRequest& request_;
+  bool prune_ = true;
   std::optional<double> mostSaturationT_;
   Best best_;
 };

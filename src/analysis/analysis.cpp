@@ -282,3 +282,19 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
   r.verdict = Judge(d, r);
   return r;
 }
+
+double CopperLossFloorW(const DesignInput& d, const std::vector<WireSize>& wires,
+                        double ambientC) {
+  const double period = d.pulseS + d.pauseS;
+  const WindingCurrents waveforms =
+      CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns,
+                   d.pulseS / period, d.primary.tapped, d.secondary.tapped, period});
+  const auto floor = [&](const WindingInput& w, const CurrentWaveform& current) {
+    const auto choice = ChooseWire(wires, w.minDiameterM, w.maxDiameterM);
+    const double diameter = choice ? choice->wire.nominalM : w.minDiameterM;
+    const double rms = current.RmsA();
+    return rms * rms * DcResistance(w.wireLengthM, diameter, w.strands, ambientC) *
+           (w.tapped ? 2 : 1);
+  };
+  return floor(d.primary, waveforms.primary) + floor(d.secondary, waveforms.secondary);
+}

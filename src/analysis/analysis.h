@@ -116,3 +116,11 @@ AnalysisResult Analyse(const DesignInput& design, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                        double ambientC, std::optional<double> coreTemperatureC = std::nullopt,
                        StrandAdvice strands = StrandAdvice::Give);
+
+// No more than the copper loss Analyse finds for `design` at any core temperature from
+// `ambientC` up (the resistance grows with the temperature, and the AC resistance is at least
+// the DC one), without the loss model or the temperature: each winding's RMS current squared
+// times the DC resistance of its wire at `ambientC`. A search may skip a design whose floor
+// already exceeds the least total loss found.
+double CopperLossFloorW(const DesignInput& design, const std::vector<WireSize>& wires,
+                        double ambientC);
