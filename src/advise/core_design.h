@@ -43,7 +43,7 @@ class CoreDesigns {
   double calcAreaM2_ = 0;      // the calculation's cross-section
   double analysedAreaM2_ = 0;  // the catalogue's, where it has one
   bool bipolar_ = false;       // a double-ended flux, swinging twice the entered swing
-  std::deque<Run> runs_;  // in the order run, each kept where it is; a core sees a few dozen
+  std::deque<Run> runs_;       // in the order run, each kept where it is; a core sees a few dozen
 };
 
 // The swing as the field holds it: six significant digits, with the separator `like` uses.

@@ -30,7 +30,8 @@ int ForetoldLast(const DesignInput& d, int turns) {
   constexpr double kHeldTolerance = 1e-6;
   double last = 0;
   for (const WindingInput* w : {&d.primary, &d.secondary}) {
-    if (!(w->minDiameterM > 0) || w->maxDiameterM >= kHeldBound * w->minDiameterM * (1 - kHeldTolerance)) {
+    if (!(w->minDiameterM > 0) ||
+        w->maxDiameterM >= kHeldBound * w->minDiameterM * (1 - kHeldTolerance)) {
       continue;
     }
     const double here = std::floor(turns * w->maxDiameterM / w->minDiameterM);
@@ -145,9 +146,8 @@ class MaterialSearch {
             best_.result->totalLossW) {
       return Outcome::NotBetter;
     }
-    AnalysisResult r =
-        Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
-                 StrandAdvice::Skip);
+    AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
+                               StrandAdvice::Skip);
     const Outcome outcome = Judge(r, request_.limits);
     if (outcome != Outcome::Accepted) return outcome;
     if (!best_.result || r.totalLossW < best_.result->totalLossW) best_ = {turns, std::move(r)};

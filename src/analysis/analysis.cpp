@@ -67,8 +67,8 @@ struct Ceilings {
 };
 
 Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize& wire, int strands,
-                  double breadthM, double skinDepthM, double temperatureC,
-                  AcCache* cache = nullptr, Ceilings ceilings = {}) {
+                  double breadthM, double skinDepthM, double temperatureC, AcCache* cache = nullptr,
+                  Ceilings ceilings = {}) {
   const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
   const double od = OuterDiameter(wire);
   // Counted in a double first: a count past what an int holds is no winding, and is held at
@@ -83,12 +83,10 @@ Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize
   // gives rdc · factor ≥ the resistance's ceiling, and (rdc · factor) / rdc ≥ the factor's,
   // whatever the rounding.
   constexpr double kRoundingAllowance = 1 + 1e-12;
-  const double frCeiling =
-      std::min(ceilings.racOhm / rdc, ceilings.factor) * kRoundingAllowance;
-  const double fr =
-      kept ? cache->factor
-           : HarmonicAcFactor(current, RoundWireDelta(wire.nominalM, od, skinDepthM), layers,
-                              frCeiling);
+  const double frCeiling = std::min(ceilings.racOhm / rdc, ceilings.factor) * kRoundingAllowance;
+  const double fr = kept ? cache->factor
+                         : HarmonicAcFactor(current, RoundWireDelta(wire.nominalM, od, skinDepthM),
+                                            layers, frCeiling);
   if (cache) *cache = {true, wire.nominalM, strands, layers, fr};
   return {layers, rdc, rdc * fr};
 }
@@ -127,8 +125,8 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Spec
 }
 
 WindingFigures Winding(const WindingInput& w, const Spectrum& current,
-                       const std::optional<WireChoice>& choice, double breadthM,
-                       double skinDepthM, double temperatureC, AcCache* cache) {
+                       const std::optional<WireChoice>& choice, double breadthM, double skinDepthM,
+                       double temperatureC, AcCache* cache) {
   WindingFigures f;
   f.rmsA = current.rmsA;
   f.wire = choice;
@@ -168,9 +166,8 @@ void EvaluateAt(const DesignInput& d, const Material& material, const Currents& 
   r.skinDepthM = SkinDepth(r.frequencyHz, temperatureC);
   r.primary = Winding(d.primary, currents.primary, currents.primaryWire, d.windingBreadthM,
                       r.skinDepthM, temperatureC, caches ? &caches->primary : nullptr);
-  r.secondary = Winding(d.secondary, currents.secondary, currents.secondaryWire,
-                        d.windingBreadthM, r.skinDepthM, temperatureC,
-                        caches ? &caches->secondary : nullptr);
+  r.secondary = Winding(d.secondary, currents.secondary, currents.secondaryWire, d.windingBreadthM,
+                        r.skinDepthM, temperatureC, caches ? &caches->secondary : nullptr);
   r.copperLossW = r.primary.lossW + r.secondary.lossW;
   r.totalLossW = r.coreLossW + r.copperLossW;
 }
@@ -283,8 +280,7 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
   return r;
 }
 
-double CopperLossFloorW(const DesignInput& d, const std::vector<WireSize>& wires,
-                        double ambientC) {
+double CopperLossFloorW(const DesignInput& d, const std::vector<WireSize>& wires, double ambientC) {
   const double period = d.pulseS + d.pauseS;
   const WindingCurrents waveforms =
       CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns,

@@ -42,7 +42,7 @@ std::vector<double> HarmonicSquares(const CurrentWaveform& waveform, int count) 
   // for n + 1; the complex products written out as std::complex forms them, so the figures are
   // the same to the bit, without its checks for infinities on every product.
   struct Step {
-    double re0, im0, re1, im1;          // e^(−jnωt₀), e^(−jnωt₁) at n
+    double re0, im0, re1, im1;                  // e^(−jnωt₀), e^(−jnωt₁) at n
     double stepRe0, stepIm0, stepRe1, stepIm1;  // their factors for n + 1
     double from, slope, length;
   };
@@ -60,8 +60,9 @@ std::vector<double> HarmonicSquares(const CurrentWaveform& waveform, int count) 
     if (length <= 0) continue;
     const auto e0 = std::polar(1.0, -omega * p.startS);
     const auto e1 = std::polar(1.0, -omega * p.endS);
-    steps[pieces++] = {e0.real(), e0.imag(), e1.real(), e1.imag(), e0.real(), e0.imag(),
-                       e1.real(), e1.imag(), p.fromA, (p.toA - p.fromA) / length, length};
+    steps[pieces++] = {e0.real(), e0.imag(), e1.real(), e1.imag(), e0.real(),
+                       e0.imag(), e1.real(), e1.imag(), p.fromA,   (p.toA - p.fromA) / length,
+                       length};
   }
   std::vector<double> squares(static_cast<std::size_t>(std::max(count, 0)));
   const double scale = 2 / waveform.periodS;
