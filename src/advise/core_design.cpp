@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "calc_error.h"
+#include "catalogue_inputs.h"
 #include "core_fields.h"
 #include "parse_number.h"
 
@@ -29,6 +30,7 @@ std::string SwingText(double swingT, const std::string& like) {
 
 CoreDesigns::CoreDesigns(const CalcState& state, const DesignFields& base, const Core& core)
     : state_(state), base_(base) {
+  if (const auto input = CoreInputOf(core)) analysedAreaM2_ = input->aeM2;
   // As choosing the core in the window fills the fields (a ring leaves Edit4 as it is).
   const CoreFields fields = FieldsFor(core);
   base_.coreKind = static_cast<std::uint8_t>(fields.shape);
@@ -49,7 +51,27 @@ bool CoreDesigns::Aim(double frequencyHz) {
   // The pulse t = Np · dB · A / U and the period in proportion to it in every converter
   // mode (timing stage of the calculation): f · Np · dB is the same for every Np and dB.
   turnsTimesSwing_ = turns * swing / (PeriodS(*reading.design) * frequencyHz);
+  calcAreaM2_ = reading.design->coreAreaM2;
+  if (!(analysedAreaM2_ > 0)) analysedAreaM2_ = calcAreaM2_;
+  bipolar_ = reading.design->topology == Topology::DoubleEnded;
   return turnsTimesSwing_ > 0;
+}
+
+double CoreDesigns::PeakAt(int turns) const {
+  // As the analysis takes it: the entered swing, as the run parses the field, scaled to the
+  // catalogue's cross-section.
+  const std::string& like = base_.fields[kFieldInductionSwing - 1];
+  double entered = 0;
+  try {
+    entered = ParseNumber(SwingText(SwingAt(turns), like));
+  } catch (const CalcError&) {
+    return 0;
+  }
+  return entered * calcAreaM2_ / analysedAreaM2_;
+}
+
+double CoreDesigns::AnalysedSwingAt(int turns) const {
+  return (bipolar_ ? 2 : 1) * PeakAt(turns);
 }
 
 CoreDesigns::Run& CoreDesigns::RunAt(int turns) {

@@ -23,6 +23,11 @@ class CoreDesigns {
   bool Fits(int turns);
   double SwingAt(int turns) const { return turnsTimesSwing_ / turns; }
   double TurnsTimesSwing() const { return turnsTimesSwing_; }
+  // Without running the calculation: the peak flux density and the swing peak to peak the
+  // analysis takes on the catalogue core (Analyse, FluxFor) at `turns`, from the swing as
+  // the field holds it and the cross-sections of the run that Aim made.
+  double PeakAt(int turns) const;
+  double AnalysedSwingAt(int turns) const;
 
  private:
   struct Run {
@@ -35,7 +40,10 @@ class CoreDesigns {
   const CalcState& state_;
   DesignFields base_;
   double turnsTimesSwing_ = 0;
-  std::deque<Run> runs_;  // in the order run, each kept where it is; a core sees a few dozen
+  double calcAreaM2_ = 0;      // the calculation's cross-section
+  double analysedAreaM2_ = 0;  // the catalogue's, where it has one
+  bool bipolar_ = false;       // a double-ended flux, swinging twice the entered swing
+  std::deque<Run> runs_;       // in the order run, each kept where it is; a core sees a few dozen
 };
 
 // The swing as the field holds it: six significant digits, with the separator `like` uses.

@@ -18,22 +18,57 @@ constexpr int kGridPoints = 40;
 // or powder core carries.
 constexpr double kUnknownSwingCeilingT = 2.0;
 
-// The most turns that fit, from `first` that fits: doubling, then bisection. The fill of the
-// window grows with the turns (both windings' turns grow with the primary's, the wire sizes
-// do not depend on them), so whatever fits above `first` is an unbroken run.
+// Where the window stops holding the windings, as a design that fits at `turns` foretells it:
+// the calculation gives each conductor its share of the winding length, so the diameter that
+// fits falls as 1/turns, and a winding fits while that diameter is at least the one its
+// current requires (its range's lower bound). The range's upper bound is that fitting
+// diameter unless it is held at 1.3 times the required one (wire_sizing.cpp): a winding whose
+// bound is held foretells nothing but that it fits well beyond. 0 where neither winding
+// foretells anything.
+int ForetoldLast(const DesignInput& d, int turns) {
+  constexpr double kHeldBound = 1.3;
+  constexpr double kHeldTolerance = 1e-6;
+  double last = 0;
+  for (const WindingInput* w : {&d.primary, &d.secondary}) {
+    if (!(w->minDiameterM > 0) ||
+        w->maxDiameterM >= kHeldBound * w->minDiameterM * (1 - kHeldTolerance)) {
+      continue;
+    }
+    const double here = std::floor(turns * w->maxDiameterM / w->minDiameterM);
+    last = last > 0 ? std::min(last, here) : here;
+  }
+  return static_cast<int>(std::min(last, static_cast<double>(kMaxTurns)));
+}
+
+// The most turns that fit, from `first` that fits. The fill of the window grows with the
+// turns (both windings' turns grow with the primary's, the wire sizes do not depend on them),
+// so whatever fits above `first` is an unbroken run, and its end is found between the most
+// turns known to fit and the fewest known not to: at the turns the last fitting design
+// foretells (ForetoldLast) while that narrows the interval, else by doubling while no
+// failure is known, else by bisection.
 int LastFittingByBisection(CoreDesigns& designs, int first) {
   int fits = first;
   int fails = kMaxTurns + 1;
-  for (int n = std::max(2, 2 * first); n <= kMaxTurns; n *= 2) {
-    if (!designs.Fits(n)) {
-      fails = n;
-      break;
-    }
-    fits = n;
-  }
+  // Foretelling gives up for bisection after this many tries: the calculation rounds the
+  // fitting diameter, so near the end the foretold turns may miss it by a turn or two.
+  constexpr int kForetellings = 4;
+  int foretellings = 0;
   while (fails - fits > 1) {
-    const int mid = fits + (fails - fits) / 2;
-    (designs.Fits(mid) ? fits : fails) = mid;
+    int next = 0;
+    if (foretellings < kForetellings) {
+      const auto& d = designs.At(fits);
+      const int foretold = d ? ForetoldLast(*d, fits) : 0;
+      if (foretold > 0) {
+        ++foretellings;
+        // The foretold end, or the nearest turns still open: each try narrows.
+        next = std::clamp(foretold, fits + 1, fails - 1);
+      }
+    }
+    if (next == 0) {
+      const bool doubling = fails > kMaxTurns && 2 * fits <= kMaxTurns;
+      next = doubling ? std::max(2, 2 * fits) : fits + (fails - fits) / 2;
+    }
+    (designs.Fits(next) ? fits : fails) = next;
   }
   return fits;
 }
@@ -60,7 +95,8 @@ TurnsRange RangeOf(CoreDesigns& designs, double swingCeilingT, bool prune) {
 // least loss would be sought where the figures mean least: far below the curves' flux, the
 // makers' curves extrapolate to a falling, even negative, loss.
 // Why a point is not a candidate, or Accepted.
-enum class Outcome { Accepted, NoDesign, Rejected, OutsideData, OverLimit };
+// NotBetter: not analysed, its copper loss alone being no less than the least total loss found.
+enum class Outcome { Accepted, NoDesign, Rejected, OutsideData, OverLimit, NotBetter };
 
 Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits) {
   if (r.verdict != Verdict::Ok) return Outcome::Rejected;
@@ -77,23 +113,73 @@ struct Best {
   std::optional<AnalysisResult> result;
 };
 
+// The largest saturation induction a material has at any temperature (SaturationAt lies
+// between its figures at 25 and 100 °C, and below them beyond); none without either.
+std::optional<double> MostSaturation(const Material& m) {
+  if (m.bsat25T && m.bsat100T) return std::max(*m.bsat25T, *m.bsat100T);
+  return m.bsat25T ? m.bsat25T : m.bsat100T;
+}
+
 class MaterialSearch {
  public:
   MaterialSearch(CoreDesigns& designs, const Material& material,
                  const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                  const AdviceRequest& request)
-      : designs_(designs), material_(material), core_(core), wires_(wires), request_(request) {}
+      : designs_(designs),
+        material_(material),
+        core_(core),
+        wires_(wires),
+        request_(request),
+        prune_(request.prune),
+        mostSaturationT_(MostSaturation(material)) {}
 
+  // The search compares losses only: the strand suggestions are left out here and taken for
+  // the best turns at the end (Result), with the same figures.
   Outcome Try(int turns) {
     const auto& design = designs_.At(turns);
     if (!design) return Outcome::NoDesign;
-    AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC);
+    // Once a loss is found, a design whose copper loss alone is surely no less is not
+    // analysed: it could not be the least. The floor is a little lowered for the rounding.
+    constexpr double kFloorShare = 1 - 1e-9;
+    if (prune_ && best_.result &&
+        kFloorShare * CopperLossFloorW(*design, wires_, request_.ambientC) >=
+            best_.result->totalLossW) {
+      return Outcome::NotBetter;
+    }
+    AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
+                               StrandAdvice::Skip);
     const Outcome outcome = Judge(r, request_.limits);
     if (outcome != Outcome::Accepted) return outcome;
     if (!best_.result || r.totalLossW < best_.result->totalLossW) best_ = {turns, std::move(r)};
     return outcome;
   }
-  const Best& Result() const { return best_; }
+
+  // True where `turns` surely give no accepted design, told without running the calculation
+  // from the swing they imply on this core: the peak flux density leaves less than the
+  // required margin below the most saturation the material has at any temperature, or lies
+  // where the loss data do not reach at any temperature. Either makes the verdict something
+  // else than "ok" or the outcome OutsideData or OverLimit.
+  bool SurelyRejected(int turns) const {
+    const double peakT = designs_.PeakAt(turns);
+    // Allows for the rounding of the product that gives the run's peak flux density.
+    constexpr double kFluxToleranceT = 1e-9;
+    if (mostSaturationT_) {
+      const double margin = kSaturationShare * *mostSaturationT_ - peakT + kFluxToleranceT;
+      if (margin <= 0 || margin < request_.limits.minFluxMarginT) return true;
+    }
+    // ChooseLossModel takes the peak of the sine of the same swing, half the swing.
+    const double swingT = designs_.AnalysedSwingAt(turns);
+    return !LossDataMayCover(material_, request_.frequencyHz, swingT / 2);
+  }
+
+  // The best turns found, their figures with the strand suggestions.
+  Best Result() const {
+    if (!best_.result) return {};
+    const auto& design = designs_.At(best_.turns);
+    return {best_.turns, Analyse(*design, material_, core_, wires_, request_.ambientC)};
+  }
+  bool Found() const { return best_.result.has_value(); }
+  int BestTurns() const { return best_.turns; }
 
  private:
   CoreDesigns& designs_;
@@ -101,54 +187,49 @@ class MaterialSearch {
   const std::optional<CoreInput>& core_;
   const std::vector<WireSize>& wires_;
   const AdviceRequest& request_;
+  bool prune_ = true;
+  std::optional<double> mostSaturationT_;
   Best best_;
 };
 
-// Every whole turn strictly between `from` and `to`.
-void TryEveryTurn(MaterialSearch& search, int from, int to) {
-  for (int n = from + 1; n < to; ++n) search.Try(n);
-}
-
-// Between grid points `from` and `to` failing for different reasons, where the reasons hold
-// over unbroken runs of turns (too much swing below, too little for the loss data above):
-// bisection for where one gives way to the other, and the span turn by turn once a point
-// there is accepted. A third reason met on the way: the span turn by turn.
-void TryBetween(MaterialSearch& search, int from, Outcome low, int to, Outcome high, bool prune) {
-  if (!prune) return TryEveryTurn(search, from, to);
-  const int first = from;
-  const int last = to;
-  while (to - from > 1) {
-    const int mid = from + (to - from) / 2;
-    const Outcome outcome = search.Try(mid);
-    if (outcome == low) {
-      from = mid;
-    } else if (outcome == high) {
-      to = mid;
-    } else {
-      return TryEveryTurn(search, first, last);
-    }
+// Every whole turn strictly between grid points `from` and `to` that fail for different
+// reasons: accepted turns may lie between. Not by bisection for where one reason gives way to
+// the other: the reasons do not hold over unbroken runs of turns (a core near the upper
+// temperature of the loss curves is inside and outside their data by turns, as the copper
+// loss steps with the wire), and a bisection misses what lies between. Pruning skips the turns
+// that surely give no accepted design.
+void TryBetween(MaterialSearch& search, int from, int to, bool prune) {
+  for (int n = from + 1; n < to; ++n) {
+    if (!prune || !search.SurelyRejected(n)) search.Try(n);
   }
 }
 
 // The least loss over the grid, then every whole turn between the grid points either side.
 // Where the grid finds nothing, the accepted turns may lie between two grid points that fail
-// for different reasons.
+// for different reasons. Pruning skips the turns that surely give no accepted design
+// (SurelyRejected); where the grid then finds nothing, the skipped grid points are tried after
+// all, so that the search between them sees the same reasons as without pruning.
 Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool prune) {
-  std::vector<Outcome> outcomes;
-  outcomes.reserve(grid.size());
-  for (const int n : grid) outcomes.push_back(search.Try(n));
-  if (!search.Result().result) {
+  std::vector<std::optional<Outcome>> outcomes(grid.size());
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    if (!prune || !search.SurelyRejected(grid[i])) outcomes[i] = search.Try(grid[i]);
+  }
+  if (!search.Found()) {
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+      if (!outcomes[i]) outcomes[i] = search.Try(grid[i]);
+    }
     for (std::size_t i = 1; i < grid.size(); ++i) {
-      if (outcomes[i] == outcomes[i - 1]) continue;
-      TryBetween(search, grid[i - 1], outcomes[i - 1], grid[i], outcomes[i], prune);
+      if (*outcomes[i] == *outcomes[i - 1]) continue;
+      TryBetween(search, grid[i - 1], grid[i], prune);
     }
     return search.Result();
   }
-  const auto at = std::find(grid.begin(), grid.end(), search.Result().turns);
+  const auto at = std::find(grid.begin(), grid.end(), search.BestTurns());
   const int from = at == grid.begin() ? *at : *(at - 1) + 1;
   const int to = at + 1 == grid.end() ? *at : *(at + 1) - 1;
   for (int n = from; n <= to; ++n) {
-    if (!std::binary_search(grid.begin(), grid.end(), n)) search.Try(n);
+    if (std::binary_search(grid.begin(), grid.end(), n)) continue;
+    if (!prune || !search.SurelyRejected(n)) search.Try(n);
   }
   return search.Result();
 }

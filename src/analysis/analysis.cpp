@@ -57,9 +57,18 @@ struct AcCache {
   double factor = 1;
 };
 
+// Ceilings on the AC resistance and on the AC factor beyond which a resistance is of no use:
+// the harmonics are summed only as far as it takes to tell that one is reached, and the `rac`
+// returned is then no smaller than that ceiling (or `rac / rdc` than the factor's), not the AC
+// resistance.
+struct Ceilings {
+  double racOhm = std::numeric_limits<double>::infinity();
+  double factor = std::numeric_limits<double>::infinity();
+};
+
 Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize& wire, int strands,
-                  double breadthM, double skinDepthM, double temperatureC,
-                  AcCache* cache = nullptr) {
+                  double breadthM, double skinDepthM, double temperatureC, AcCache* cache = nullptr,
+                  Ceilings ceilings = {}) {
   const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
   const double od = OuterDiameter(wire);
   // Counted in a double first: a count past what an int holds is no winding, and is held at
@@ -70,9 +79,14 @@ Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize
   const double rdc = DcResistance(w.wireLengthM, wire.nominalM, strands, temperatureC);
   const bool kept = cache && cache->valid && cache->wireM == wire.nominalM &&
                     cache->strands == strands && cache->layers == layers;
-  const double fr =
-      kept ? cache->factor
-           : HarmonicAcFactor(current, RoundWireDelta(wire.nominalM, od, skinDepthM), layers);
+  // The factor's ceiling a little above the ceilings, so that a factor reaching it surely
+  // gives rdc · factor ≥ the resistance's ceiling, and (rdc · factor) / rdc ≥ the factor's,
+  // whatever the rounding.
+  constexpr double kRoundingAllowance = 1 + 1e-12;
+  const double frCeiling = std::min(ceilings.racOhm / rdc, ceilings.factor) * kRoundingAllowance;
+  const double fr = kept ? cache->factor
+                         : HarmonicAcFactor(current, RoundWireDelta(wire.nominalM, od, skinDepthM),
+                                            layers, frCeiling);
   if (cache) *cache = {true, wire.nominalM, strands, layers, fr};
   return {layers, rdc, rdc * fr};
 }
@@ -99,7 +113,11 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Spec
     if (!(strandCount <= kMostStrands)) continue;  // no bunch has that many
     const int strands = static_cast<int>(strandCount);
     if (strands * thin.nominalM * thin.nominalM > kStrandCopperAllowance * copper) continue;
-    const Resistance r = Resist(w, current, thin, strands, breadthM, skinDepthM, temperatureC);
+    // Only a bunch below both the chosen wire's and the best bunch's AC resistance can be
+    // offered: summing the harmonics stops as soon as it is clear that it is not.
+    const Ceilings ceilings{best ? std::min(f.racOhm, best->racOhm) : f.racOhm, chosenFactor};
+    const Resistance r =
+        Resist(w, current, thin, strands, breadthM, skinDepthM, temperatureC, nullptr, ceilings);
     const bool better = r.rac < f.racOhm && r.rac / r.rdc < chosenFactor;
     if (better && (!best || r.rac < best->racOhm)) best = StrandSuggestion{thin, strands, r.rac};
   }
@@ -107,11 +125,11 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Spec
 }
 
 WindingFigures Winding(const WindingInput& w, const Spectrum& current,
-                       const std::vector<WireSize>& wires, double breadthM, double skinDepthM,
+                       const std::optional<WireChoice>& choice, double breadthM, double skinDepthM,
                        double temperatureC, AcCache* cache) {
   WindingFigures f;
   f.rmsA = current.rmsA;
-  f.wire = ChooseWire(wires, w.minDiameterM, w.maxDiameterM);
+  f.wire = choice;
   const WireSize wire = f.wire ? f.wire->wire : WireSize{"", w.minDiameterM, 0, 0};
   f.diameterM = wire.nominalM;
   const Resistance r =
@@ -124,10 +142,12 @@ WindingFigures Winding(const WindingInput& w, const Spectrum& current,
 }
 
 // Everything that depends on the temperature of core and winding, taken as one.
-// The two windings' currents.
+// The two windings' currents, and their wires (ChooseWire), which no temperature changes.
 struct Currents {
   Spectrum primary;
   Spectrum secondary;
+  std::optional<WireChoice> primaryWire;
+  std::optional<WireChoice> secondaryWire;
 };
 
 // The two windings' AC factors kept over the rounds; none: each taken afresh.
@@ -137,18 +157,17 @@ struct AcCaches {
 };
 
 void EvaluateAt(const DesignInput& d, const Material& material, const Currents& currents,
-                const std::vector<WireSize>& wires, double temperatureC, AnalysisResult& r,
-                AcCaches* caches = nullptr) {
+                double temperatureC, AnalysisResult& r, AcCaches* caches = nullptr) {
   r.lossModel = ChooseLossModel(material, r.frequencyHz, r.flux.swingT / 2, temperatureC);
   r.pvWm3 = r.lossModel.Known()
                 ? IgseLossDensity(r.lossModel.ki, r.lossModel.alpha, r.lossModel.beta, r.flux)
                 : 0;
   r.coreLossW = r.pvWm3 * r.veM3;
   r.skinDepthM = SkinDepth(r.frequencyHz, temperatureC);
-  r.primary = Winding(d.primary, currents.primary, wires, d.windingBreadthM, r.skinDepthM,
-                      temperatureC, caches ? &caches->primary : nullptr);
-  r.secondary = Winding(d.secondary, currents.secondary, wires, d.windingBreadthM, r.skinDepthM,
-                        temperatureC, caches ? &caches->secondary : nullptr);
+  r.primary = Winding(d.primary, currents.primary, currents.primaryWire, d.windingBreadthM,
+                      r.skinDepthM, temperatureC, caches ? &caches->primary : nullptr);
+  r.secondary = Winding(d.secondary, currents.secondary, currents.secondaryWire, d.windingBreadthM,
+                        r.skinDepthM, temperatureC, caches ? &caches->secondary : nullptr);
   r.copperLossW = r.primary.lossW + r.secondary.lossW;
   r.totalLossW = r.coreLossW + r.copperLossW;
 }
@@ -169,16 +188,16 @@ Verdict Judge(const DesignInput& d, const AnalysisResult& r) {
 // copper losses depend on the temperature they cause. `r` is left evaluated at the returned
 // temperature; a temperature past the limit is a thermal runaway, evaluated at the limit.
 double SettleTemperature(const DesignInput& d, const Material& material, const Currents& currents,
-                         const std::vector<WireSize>& wires, double ambientC, AnalysisResult& r) {
+                         double ambientC, AnalysisResult& r) {
   double temperature = ambientC;
   AcCaches caches;
   for (int round = 0; round < kMaxRounds; ++round) {
-    EvaluateAt(d, material, currents, wires, temperature, r, &caches);
+    EvaluateAt(d, material, currents, temperature, r, &caches);
     double next = ambientC + r.thermalResistanceKW * r.totalLossW;
     if (std::abs(next - temperature) < kConvergedK) {
       // Settled with the AC factors kept from earlier rounds: the figures afresh at this
       // temperature, and on from there if they move it.
-      EvaluateAt(d, material, currents, wires, temperature, r);
+      EvaluateAt(d, material, currents, temperature, r);
       next = ambientC + r.thermalResistanceKW * r.totalLossW;
       if (std::abs(next - temperature) < kConvergedK) return temperature;
       caches = {};
@@ -188,7 +207,7 @@ double SettleTemperature(const DesignInput& d, const Material& material, const C
   }
   r.thermalRunaway = true;
   temperature = std::max(r.temperatureLimitC, ambientC);
-  EvaluateAt(d, material, currents, wires, temperature, r);
+  EvaluateAt(d, material, currents, temperature, r);
   return temperature;
 }
 
@@ -212,7 +231,8 @@ const char* VerdictKey(Verdict verdict) {
 
 AnalysisResult Analyse(const DesignInput& d, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
-                       double ambientC, std::optional<double> coreTemperatureC) {
+                       double ambientC, std::optional<double> coreTemperatureC,
+                       StrandAdvice strands) {
   AnalysisResult r;
   r.material = material.name;
   r.lossData = LossDataSource(material);
@@ -228,7 +248,9 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
       CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns, duty,
                    d.primary.tapped, d.secondary.tapped, 1 / r.frequencyHz});
   const Currents currents{SeriesOf(waveforms.primary, kHarmonics),
-                          SeriesOf(waveforms.secondary, kHarmonics)};
+                          SeriesOf(waveforms.secondary, kHarmonics),
+                          ChooseWire(wires, d.primary.minDiameterM, d.primary.maxDiameterM),
+                          ChooseWire(wires, d.secondary.minDiameterM, d.secondary.maxDiameterM)};
   r.thermalResistanceKW = ThermalResistance(r.veM3);
   r.temperatureLimitC = std::min(material.curieC.value_or(kRunawayC), kRunawayC);
 
@@ -236,9 +258,9 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
   if (coreTemperatureC) {
     temperature = *coreTemperatureC;
     r.fixedTemperature = true;
-    EvaluateAt(d, material, currents, wires, temperature, r);
+    EvaluateAt(d, material, currents, temperature, r);
   } else {
-    temperature = SettleTemperature(d, material, currents, wires, ambientC, r);
+    temperature = SettleTemperature(d, material, currents, ambientC, r);
   }
   // Strands are a suggestion beside the figures: sought once, at the temperature reached.
   const auto suggest = [&](const WindingInput& w, const Spectrum& current, WindingFigures& f) {
@@ -246,12 +268,29 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
     f.strands =
         SuggestStrands(w, current, wire, f, wires, d.windingBreadthM, r.skinDepthM, temperature);
   };
-  suggest(d.primary, currents.primary, r.primary);
-  suggest(d.secondary, currents.secondary, r.secondary);
+  if (strands == StrandAdvice::Give) {
+    suggest(d.primary, currents.primary, r.primary);
+    suggest(d.secondary, currents.secondary, r.secondary);
+  }
   r.coreTemperatureC = temperature;
   r.temperatureRiseK = r.thermalResistanceKW * r.totalLossW;
   r.saturationT = SaturationAt(material, temperature);
   if (r.saturationT) r.fluxMarginT = kSaturationShare * *r.saturationT - r.flux.peakT;
   r.verdict = Judge(d, r);
   return r;
+}
+
+double CopperLossFloorW(const DesignInput& d, const std::vector<WireSize>& wires, double ambientC) {
+  const double period = d.pulseS + d.pauseS;
+  const WindingCurrents waveforms =
+      CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns,
+                   d.pulseS / period, d.primary.tapped, d.secondary.tapped, period});
+  const auto floor = [&](const WindingInput& w, const CurrentWaveform& current) {
+    const auto choice = ChooseWire(wires, w.minDiameterM, w.maxDiameterM);
+    const double diameter = choice ? choice->wire.nominalM : w.minDiameterM;
+    const double rms = current.RmsA();
+    return rms * rms * DcResistance(w.wireLengthM, diameter, w.strands, ambientC) *
+           (w.tapped ? 2 : 1);
+  };
+  return floor(d.primary, waveforms.primary) + floor(d.secondary, waveforms.secondary);
 }

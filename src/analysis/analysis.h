@@ -108,6 +108,19 @@ inline constexpr double kRunawayC = 400;
 // With `coreTemperatureC` the losses are taken at that core temperature (no thermal
 // estimate; the temperature rise the losses would cause is still given); without it, at the
 // temperature the losses and the thermal resistance settle at from `ambientC`.
+// StrandAdvice::Skip leaves out the strand suggestions (WindingFigures::strands stays empty), and
+// nothing else: for a search that only compares the losses of many designs, the suggestions
+// being a third of the work.
+enum class StrandAdvice { Give, Skip };
 AnalysisResult Analyse(const DesignInput& design, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
-                       double ambientC, std::optional<double> coreTemperatureC = std::nullopt);
+                       double ambientC, std::optional<double> coreTemperatureC = std::nullopt,
+                       StrandAdvice strands = StrandAdvice::Give);
+
+// No more than the copper loss Analyse finds for `design` at any core temperature from
+// `ambientC` up (the resistance grows with the temperature, and the AC resistance is at least
+// the DC one), without the loss model or the temperature: each winding's RMS current squared
+// times the DC resistance of its wire at `ambientC`. A search may skip a design whose floor
+// already exceeds the least total loss found.
+double CopperLossFloorW(const DesignInput& design, const std::vector<WireSize>& wires,
+                        double ambientC);

@@ -49,9 +49,10 @@ double DowellFactor(double delta, int layers) {
   return delta * (skin + proximity * prox);
 }
 
-double HarmonicAcFactor(const HarmonicSeries& series, double deltaAtFundamental, int layers) {
+double HarmonicAcFactor(const HarmonicSeries& series, double deltaAtFundamental, int layers,
+                        double ceiling) {
   const double rms2 = series.rmsA * series.rmsA;
-  if (rms2 <= 0) return 1;
+  if (rms2 <= 0 || ceiling <= 1) return 1;
   // P / Rdc = Irms² + Σₙ Iₙ² · (Fr,ₙ − 1): the whole current at Rdc (DC part, every harmonic),
   // and each harmonic's eddy excess on top. From Δₙ = kLinearAbove on, Fr = Δ·(1 + 2(m²−1)/3)
   // to within 0.1 %, and the rest of the series is Δ₁·(1 + 2(m²−1)/3)·ΣIₙ²√n − ΣIₙ².
@@ -64,6 +65,9 @@ double HarmonicAcFactor(const HarmonicSeries& series, double deltaAtFundamental,
   for (std::size_t i = 0; i < exact; ++i) {
     const double n = static_cast<double>(i + 1);
     eddy += series.squares[i] * (DowellFactor(delta * std::sqrt(n), layers) - 1);
+    // The partial sums only grow (terms ≥ 0, and so do the rounded sums): once this one
+    // reaches the ceiling, the factor does.
+    if (1 + eddy / rms2 >= ceiling) return 1 + eddy / rms2;
   }
   if (exact < count) {
     const double m2 = static_cast<double>(layers) * layers;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "harmonics.h"
 
 // Copper: resistivity, skin depth, the AC resistance factor of a winding.
@@ -40,4 +42,10 @@ double RoundWireDelta(double diameterM, double pitchM, double skinDepthM);
 // multilayer transformer windings with arbitrary current waveforms", IEEE Trans. Power
 // Electron. 15(2), 2000; Hurley & Wölfle ch. 6. A sine (one harmonic, no DC) gives Dowell's
 // factor itself.
-double HarmonicAcFactor(const HarmonicSeries& series, double deltaAtFundamental, int layers);
+//
+// With a `ceiling`, the sum stops as soon as its part summed so far makes the factor reach
+// the ceiling: every term is ≥ 0, so the whole factor is no smaller, and what is returned
+// then is that partial factor (≥ ceiling), not the factor. Below the ceiling the factor is
+// the one summed in full, to the last bit.
+double HarmonicAcFactor(const HarmonicSeries& series, double deltaAtFundamental, int layers,
+                        double ceiling = std::numeric_limits<double>::infinity());

@@ -40,6 +40,40 @@ std::string LossDataSource(const Material& material) {
   return material.source;
 }
 
+bool LossDataMayCover(const Material& material, double frequencyHz, double peakT) {
+  // Relative margins: a frequency or flux this close to an edge counts as maybe inside.
+  constexpr double kFrequencyMargin = 1e-3;
+  constexpr double kLnFluxMargin = 1e-6;
+  const auto within = [&](double low, double high) {
+    return frequencyHz >= low * (1 - kFrequencyMargin) &&
+           frequencyHz <= high * (1 + kFrequencyMargin);
+  };
+  if (!material.lossCurves.empty()) {
+    // In range means inside the curves of a temperature at this frequency and flux: at least
+    // inside the span of all the curves' frequencies and of all their fluxes.
+    double leastLnF = HUGE_VAL, mostLnF = -HUGE_VAL, leastLnB = HUGE_VAL, mostLnB = -HUGE_VAL;
+    for (const LossCurvesAt& at : material.lossCurves) {
+      for (const LossCurve& c : at.curves) {
+        leastLnF = std::min(leastLnF, c.lnFrequencyHz);
+        mostLnF = std::max(mostLnF, c.lnFrequencyHz);
+        if (c.lnPeakT.empty()) continue;
+        leastLnB = std::min(leastLnB, c.lnPeakT.front());
+        mostLnB = std::max(mostLnB, c.lnPeakT.back());
+      }
+    }
+    const double lnB = std::log(peakT);
+    return within(std::exp(leastLnF), std::exp(mostLnF)) && lnB >= leastLnB - kLnFluxMargin &&
+           lnB <= mostLnB + kLnFluxMargin;
+  }
+  if (!material.steinmetz.empty()) {
+    return within(material.steinmetz.front().fMinHz, material.steinmetz.back().fMaxHz);
+  }
+  if (material.igse) {
+    return material.fMinHz && material.fMaxHz && within(*material.fMinHz, *material.fMaxHz);
+  }
+  return false;  // no loss data: never in range
+}
+
 LossModel ChooseLossModel(const Material& material, double frequencyHz, double peakT,
                           double temperatureC) {
   if (!material.lossCurves.empty()) {

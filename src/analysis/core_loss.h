@@ -45,6 +45,12 @@ struct LossModel {
 LossModel ChooseLossModel(const Material& material, double frequencyHz, double peakT,
                           double temperatureC);
 
+// False where ChooseLossModel surely finds the point outside its data's range at any core
+// temperature: the frequency outside every range or curve, or the peak flux density outside
+// every curve's; true where it may be inside. The margins allow for the small differences
+// between a frequency or flux aimed at and the one a calculation run then gives.
+bool LossDataMayCover(const Material& material, double frequencyHz, double peakT);
+
 // The source IDs of the data ChooseLossModel takes for `material` (the catalogue's
 // SOURCES.md); empty without loss data.
 std::string LossDataSource(const Material& material);

@@ -36,7 +36,9 @@ enum class SweepHold { Frequency, Swing };
 
 struct SweepPoint {
   int turns = 0;
-  std::optional<AnalysisResult> result;  // nullopt where that run gives no design
+  // nullopt where that run gives no design; analysed without strand suggestions (the
+  // windings' `strands` stay empty), every other figure as Analyse gives it.
+  std::optional<AnalysisResult> result;
 };
 
 struct TurnsSweep {

@@ -37,31 +37,71 @@ double HarmonicRmsA(const CurrentWaveform& waveform, int n) {
 }
 
 std::vector<double> HarmonicSquares(const CurrentWaveform& waveform, int count) {
-  using namespace std::complex_literals;
   const double omega = 2 * std::numbers::pi / waveform.periodS;
+  // The phasors e^(−jnωt) at a piece's ends as real and imaginary parts, each with its factor
+  // for n + 1; the complex products written out as std::complex forms them, so the figures are
+  // the same to the bit, without its checks for infinities on every product.
   struct Step {
-    std::complex<double> f0, f1, step0, step1;  // e^(−jnωt) at n and their factors for n + 1
+    double re0, im0, re1, im1;                  // e^(−jnωt₀), e^(−jnωt₁) at n
+    double stepRe0, stepIm0, stepRe1, stepIm1;  // their factors for n + 1
     double from, slope, length;
   };
-  std::vector<Step> steps;
+  constexpr std::size_t kFewPieces = 8;  // the topologies' waveforms have one or two
+  Step few[kFewPieces];
+  std::vector<Step> many;
+  Step* steps = few;
+  std::size_t pieces = 0;
+  if (waveform.pieces.size() > kFewPieces) {
+    many.resize(waveform.pieces.size());
+    steps = many.data();
+  }
   for (const CurrentPiece& p : waveform.pieces) {
     const double length = p.endS - p.startS;
     if (length <= 0) continue;
     const auto e0 = std::polar(1.0, -omega * p.startS);
     const auto e1 = std::polar(1.0, -omega * p.endS);
-    steps.push_back({e0, e1, e0, e1, p.fromA, (p.toA - p.fromA) / length, length});
+    steps[pieces++] = {e0.real(), e0.imag(), e1.real(), e1.imag(), e0.real(),
+                       e0.imag(), e1.real(), e1.imag(), p.fromA,   (p.toA - p.fromA) / length,
+                       length};
   }
   std::vector<double> squares(static_cast<std::size_t>(std::max(count, 0)));
+  const double scale = 2 / waveform.periodS;
   for (int n = 1; n <= count; ++n) {
     const double w = omega * n;
-    std::complex<double> integral = 0;
-    for (Step& s : steps) {
-      integral += s.from * (s.f1 - s.f0) * (1i / w) +
-                  s.slope * (s.length * s.f1 * (1i / w) + (s.f1 - s.f0) / (w * w));
-      s.f0 *= s.step0;
-      s.f1 *= s.step1;
+    // 1i / w is (0/w, 1/w); z · (0 + j·b) = (x·0 − y·b, x·b + y·0) = (−y·b, x·b).
+    const double b = 1 / w;
+    const double ww = w * w;
+    double re = 0;
+    double im = 0;
+    for (std::size_t k = 0; k < pieces; ++k) {
+      Step& s = steps[k];
+      const double dRe = s.re1 - s.re0;
+      const double dIm = s.im1 - s.im0;
+      // from · (f₁ − f₀) · (j/w)
+      const double aRe = s.from * dRe;
+      const double aIm = s.from * dIm;
+      const double firstRe = -(aIm * b);
+      const double firstIm = aRe * b;
+      // length · f₁ · (j/w) + (f₁ − f₀)/w²
+      const double lRe = s.length * s.re1;
+      const double lIm = s.length * s.im1;
+      const double innerRe = -(lIm * b) + dRe / ww;
+      const double innerIm = lRe * b + dIm / ww;
+      re += firstRe + s.slope * innerRe;
+      im += firstIm + s.slope * innerIm;
+      // f *= step
+      const double re0 = s.re0 * s.stepRe0 - s.im0 * s.stepIm0;
+      const double im0 = s.re0 * s.stepIm0 + s.im0 * s.stepRe0;
+      const double re1 = s.re1 * s.stepRe1 - s.im1 * s.stepIm1;
+      const double im1 = s.re1 * s.stepIm1 + s.im1 * s.stepRe1;
+      s.re0 = re0;
+      s.im0 = im0;
+      s.re1 = re1;
+      s.im1 = im1;
     }
-    squares[static_cast<std::size_t>(n - 1)] = std::norm(2 / waveform.periodS * integral) / 2;
+    const double cRe = scale * re;
+    const double cIm = scale * im;
+    squares[static_cast<std::size_t>(n - 1)] = (cRe * cRe + cIm * cIm) / 2;
   }
   return squares;
 }

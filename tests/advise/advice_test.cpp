@@ -145,6 +145,136 @@ TEST(Advice, ProgressCountsEveryCoreAndFalseStopsTheSearch) {
   EXPECT_LE(stopped.size(), all.size());
 }
 
+// A flyback converter off 300 V to 12 V at 0.5 A, with a 2 mm air gap and a 500 V spike: the
+// second design the pruning is checked on.
+const DesignFields kFlyback{
+    {"40", "60", "20", "20", "300", "12", "10", "1", "1", "2", "2000", "0,1", "500", "0,5"}, 2, 3};
+
+// Cores the flyback fits: among them T 48/28/16, whose accepted turns lie between grid points
+// that fail for different reasons (above the curves' temperatures at the one, saturating at the
+// other), and some that come out inside the curves' temperatures only at some turns; and the
+// ring too small for the windings.
+Catalogue FlybackFixture() {
+  Catalogue c;
+  for (const char* name : {"К10×6×3", "T 48/28/16", "T 44/23/34", "U 30/26/26", "E 80/38/20"}) {
+    c.cores.push_back(CoreNamed(name));
+  }
+  c.materials = BuiltInCatalogue().materials;
+  return c;
+}
+
+TEST(Advice, PruningLosesNoCandidateForAFlyback) {
+  const Catalogue catalogue = FlybackFixture();
+  AdviceRequest request = Request(catalogue, {"N87", "3C90"});
+  request.design = kFlyback;
+  const auto pruned = AdviseOn(catalogue, request);
+  EXPECT_FALSE(pruned.empty());
+  request.prune = false;
+  EXPECT_EQ(Rows(pruned), Rows(AdviseOn(catalogue, request)));
+}
+
+TEST(Advice, PruningLosesNoCandidateForAFlybackOverTheWholeCatalogue) {
+  const Catalogue& catalogue = BuiltInCatalogue();
+  AdviceRequest request = Request(catalogue, {"N87"});
+  request.design = kFlyback;
+  const auto pruned = AdviseOn(catalogue, request);
+  EXPECT_GT(pruned.size(), 10u);
+  request.prune = false;
+  EXPECT_EQ(Rows(pruned), Rows(AdviseOn(catalogue, request)));
+}
+
+// A made-up catalogue whose ranking follows from figures worked out by hand.
+//
+// Material "Testium": one Steinmetz range, Pv = k · f^α · B̂^β with k = 1, α = 1.5, β = 2.5,
+// no temperature term, Bsat 0.5 T at 25 and at 100 °C. For the forward converter's flux (rise
+// over the pulse t₁ = 0.45 T, fall over the pause t₂ = 11/9 · t₁ = 0.55 T, T = 10 µs at
+// 100 kHz) the iGSE (core_loss.h) gives
+//   kᵢ = k / ((2π)^1.5 · 2^1 · ⟨|cos θ|^1.5⟩) = 1 / (15.7496 · 2 · 0.556418) = 0.0570557,
+//   Pv = kᵢ · ΔB^2.5 · (t₁^−0.5 + t₂^−0.5) / T = 5.12250e6 W/m³ · (ΔB / 1 T)^2.5.
+//
+// Four made-up rings, all of the dimensions 40 × 24 × 1.6 mm, so that the calculation, which
+// takes the dimensions, gives every core the same design at the same turns: the same windings
+// and wires, the same copper loss at the same temperature, and the same turns to try, 109 to
+// 136 (the swing at most 2 · Bsat = 1 T, then as many as the window holds), fewer than the
+// grid's 40 points, so every whole turn is tried on every core. On the calculation's own
+// cross-section A₀ = 1.6 · (40 − 24)/2 = 12.8 mm² and path π · 32 = 100.531 mm (V₀ = 1286.80 mm³)
+// the same volt-seconds give the swing ΔB₀; the analysis takes each core's own Ae and Ve: the
+// swing ΔB₀ · A₀/Ae, and the core loss Pv · Ve, which is ΔB₀^2.5 · 5.12250e6 · V₀ · c with
+//   c = (Ve/V₀) · (A₀/Ae)^2.5:
+//   core   Ae/A₀   Ve/V₀   c         at 111 turns (ΔB₀ = 0.981841 T): ΔB, Pv, core loss
+//   A      16      32      0.03125   0.0613651 T,   4 778.4 W/m³, 0.19676 W
+//   B       8      16      0.08839   0.122730 T,   27 030.8 W/m³, 0.55653 W
+//   C       4       8      0.25      0.245460 T,  152 909.5 W/m³, 1.57411 W
+//   D       4      16      0.5       0.245460 T,  152 909.5 W/m³, 3.14821 W
+// At every turns, A has less core loss than B, and B than C, and each of them the larger
+// volume, so the lower thermal resistance (53 K/W · (Ve/cm³)^−0.54: 7.1, 10.3, 15.0 K/W) and so
+// the lower temperature and the less copper loss (the resistance grows with the temperature),
+// and the larger Ae, so the lower peak flux: whatever turns are accepted on the one are on the
+// other, at less total loss. Hence A < B < C. D has B's volume (the same thermal resistance)
+// and 5.7 times its core loss at every turns: hotter, more copper loss: B < D. C against D: C's
+// core loss is half of D's at every turns, but C is the hotter; at 111 turns C's total is its
+// 1.574 W of core loss and the windings' copper loss at its temperature (the only figure here
+// not by hand: 2.83 W at about 91 °C, 2.6 W at 45 °C, from the report's wire lengths), about
+// 4.4 W, while D's core loss alone is 1.9 W or more at any of its turns (at 136 turns, ΔB on D =
+// 0.2003 T, Pv = 91 960 W/m³, × 20.589 cm³) and its copper loss at least the 2.6 W of the
+// windings at 111 turns when cooler than C, and more at more turns: D's total is above 4.5 W.
+// Hence A < B < C < D.
+// The Pareto front (volume against loss): C the smallest, B larger and cooler than C, A larger
+// and cooler than B: on it; D as large as B and hotter: off it.
+TEST(Advice, ARankingWorkedOutByHand) {
+  constexpr double kA0Mm2 = 12.8;
+  constexpr double kLeMm = 100.530965;
+  constexpr double kPvPerT25 = 5.12250e6;  // W/m³ at ΔB = 1 T, as above
+  const auto ring = [&](const char* name, double aeTimes, double veTimes) {
+    Core c;
+    c.name = name;
+    c.shape = CoreShape::Ring;
+    c.family = CoreFamily::T;
+    c.outerDiameterMm = 40;
+    c.innerDiameterMm = 24;
+    c.heightMm = 1.6;
+    c.aeMm2 = aeTimes * kA0Mm2;
+    c.veMm3 = veTimes * kA0Mm2 * kLeMm;
+    c.leMm = *c.veMm3 / *c.aeMm2;
+    return c;
+  };
+  Catalogue catalogue;
+  // Listed out of order: the ranking must not come from the catalogue's order.
+  catalogue.cores = {ring("D", 4, 16), ring("B", 8, 16), ring("A", 16, 32), ring("C", 4, 8)};
+  Material testium;
+  testium.name = "Testium";
+  testium.bsat25T = 0.5;
+  testium.bsat100T = 0.5;
+  testium.steinmetz = {{1e3, 1e6, 1, 1.5, 2.5, 1, 0, 0}};
+  catalogue.materials = {testium};
+  AdviceRequest request;
+  request.design = kForward;
+  request.frequencyHz = kFrequencyHz;
+  request.materials = {&catalogue.materials.front()};
+
+  const auto cs = AdviseOn(catalogue, request);
+  std::vector<std::string> order;
+  std::vector<bool> front;
+  for (const Candidate& c : cs) {
+    order.push_back(c.core->name);
+    front.push_back(c.pareto);
+    // The core loss by the formula above, at the candidate's own swing.
+    const double swingOnCore = c.swingT * kA0Mm2 / *c.core->aeMm2;
+    const double ve = *c.core->veMm3 * kCubicMetresPerMm3;
+    EXPECT_NEAR(c.result.coreLossW, kPvPerT25 * std::pow(swingOnCore, 2.5) * ve,
+                1e-3 * c.result.coreLossW)
+        << c.core->name;
+    EXPECT_GE(c.turns, 109) << c.core->name;
+    EXPECT_LE(c.turns, 136) << c.core->name;
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_EQ(front, (std::vector<bool>{true, true, true, false}));
+
+  // Pruning finds the same.
+  request.prune = false;
+  EXPECT_EQ(Rows(cs), Rows(AdviseOn(catalogue, request)));
+}
+
 // The front worked out by hand: (volume, loss) pairs, and whether each is on it.
 TEST(ParetoFront, NoOtherCandidateIsBothSmallerAndCooler) {
   struct Case {
