@@ -14,7 +14,7 @@ DesignReading RerunDesign(const CalcState& state, const DesignFields& design) {
   view.fields = design.fields;
   RunRecord record;
   try {
-    RunCalculation(view, design.coreKind, design.converterMode, copy, record);
+    RecordCalculation(view, design.coreKind, design.converterMode, copy, record);
   } catch (const CalcError&) {
     // The record tells the fault.
   }

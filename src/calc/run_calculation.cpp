@@ -58,7 +58,7 @@ RunEnd Stages(const RunContext& run) {
 }  // namespace
 
 void RunContext::BlankLine() const {
-  view.AddLine(std::string());
+  if (linesAsText) view.AddLine(std::string());
   if (record) record->lines.push_back({});
 }
 
@@ -74,7 +74,7 @@ void RunContext::Say(ReportText text, std::initializer_list<SaidPiece> pieces) c
       number->unit = units[figure++];
     }
   }
-  view.AddLine(LineText(line, language, decimalSeparator));
+  if (linesAsText) view.AddLine(LineText(line, language, decimalSeparator));
   if (record) record->lines.push_back(std::move(line));
 }
 
@@ -83,16 +83,19 @@ void RunContext::SetColor(ReportColor color) const {
   if (record) record->color = color;
 }
 
-void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
-                    CalcState& state, RunRecord& record, const std::string& decimalSeparator,
-                    Language language) {
+namespace {
+
+void Run(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode, CalcState& state,
+         RunRecord& record, const std::string& decimalSeparator, Language language,
+         bool linesAsText) {
   record = RunRecord{};
   record.coreKind = coreKind;
   record.converterMode = converterMode;
   record.language = language;
   record.decimalSeparator = decimalSeparator;
   NoteInputs(view, record);
-  const RunContext run{view, coreKind, converterMode, state, decimalSeparator, language, &record};
+  const RunContext run{view,     coreKind, converterMode, state, decimalSeparator,
+                       language, &record,  linesAsText};
   view.ShowResults();
   view.ClearReport();
   run.SetColor(ReportColor::Navy);
@@ -103,6 +106,19 @@ void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converte
     record.fault = error.message();
     throw;
   }
+}
+
+}  // namespace
+
+void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                    CalcState& state, RunRecord& record, const std::string& decimalSeparator,
+                    Language language) {
+  Run(view, coreKind, converterMode, state, record, decimalSeparator, language, true);
+}
+
+void RecordCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                       CalcState& state, RunRecord& record) {
+  Run(view, coreKind, converterMode, state, record, ",", Language::Russian, false);
 }
 
 void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,

@@ -22,3 +22,9 @@ void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converte
 void RunCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
                     CalcState& state, RunRecord& record, const std::string& decimalSeparator = ",",
                     Language language = Language::Russian);
+
+// The same run kept as data only, for a reader that takes the design from the record: the
+// view gives the fields and captions and is shown the results panel, but no line is written
+// into it as text. The record is that of RunCalculation in Russian with a comma.
+void RecordCalculation(CalcView& view, std::uint8_t coreKind, std::uint8_t converterMode,
+                       CalcState& state, RunRecord& record);

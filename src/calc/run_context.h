@@ -32,6 +32,7 @@ struct RunContext {
   const std::string& decimalSeparator;
   Language language = Language::Russian;  // of the report's texts
   RunRecord* record = nullptr;            // where the lines are kept as data, if anywhere
+  bool linesAsText = true;                // false: the lines go into the record only
 
   // The empty line before a warning.
   void BlankLine() const;

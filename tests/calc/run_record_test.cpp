@@ -59,6 +59,23 @@ TEST(RunRecord, ItsLinesAreTheReportsInEitherLanguageAndSeparator) {
   EXPECT_EQ(RecordLines(russian.record, Language::English, "."), english.view.lines);
 }
 
+// A run kept as data only writes no line into the view, and its record makes the same lines.
+TEST(RunRecord, ARunKeptAsDataOnlyLeavesTheSameRecord) {
+  for (const auto& [fields, mode] : {std::pair{kFlyback, 3}, std::pair{kTapped, 24}}) {
+    const Outcome shown = Calculate(fields, static_cast<std::uint8_t>(mode));
+    Outcome kept;
+    kept.view.fields = fields;
+    kept.view.SetCaption(kCaptionModeName, "mode");
+    kept.view.SetCaption(kCaptionDimension1, "H1");
+    CalcState state;
+    RecordCalculation(kept.view, 2, static_cast<std::uint8_t>(mode), state, kept.record);
+    EXPECT_TRUE(kept.view.lines.empty());
+    EXPECT_EQ(RecordLines(kept.record), shown.view.lines);
+    EXPECT_EQ(kept.record.color, shown.record.color);
+    EXPECT_EQ(kept.record.end, shown.record.end);
+  }
+}
+
 TEST(RunRecord, NumbersAsPrintedWithTheirUnits) {
   const Outcome run = Calculate(kFlyback, 3);
   const RecordLine* frequency = run.record.Find(ReportText::Frequency);
