@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Screenshots for the README, taken under Xvfb: the main window's input view and results
-# view (E core, flyback converter, a complete report), and the window «Потери и нагрев»
-# after that calculation and after one for a single-ended forward converter on a ring.
+# view (E core, flyback converter, a complete report), the window «Потери и нагрев»
+# after that calculation and after one for a single-ended forward converter on a ring, and
+# the window «Подбор сердечника» after a search for the flyback converter.
 # Needs xvfb-run, xdotool and ImageMagick's import.
 #
 #   scripts/screenshots.sh [BUILD_DIR]     (default: build)
 #
 # Writes docs/screenshots/input-view.png and docs/screenshots/results-view.png, the input
 # view again as docs/screenshots/main-window.png, the picture of the desktop metainfo, and
-# docs/screenshots/loss-flyback.png and docs/screenshots/loss-forward.png; and, through
+# docs/screenshots/loss-flyback.png, docs/screenshots/loss-forward.png and
+# docs/screenshots/adviser.png; and, through
 # scripts/menu-screenshots.sh, the menu bar in Russian and in English.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +19,7 @@ out="$root/docs/screenshots"
 mkdir -p "$out"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target vusko2 vusko2_loss_window >/dev/null
+cmake --build "$build" -j"$(nproc)" --target vusko2 vusko2_loss_window vusko2_adviser_window >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,7 +32,8 @@ printf '%s\r\n' 40 24 16 "" 310 24 40 1 1 "" "" 0,2 "" 1,5 1 1 >"$work/forward/v
 
 # shoot.sh DESIGN [main]: starts the program on the design, shoots the input view (with
 # "main"), clicks «Расчет», shoots the results view (with "main"), opens the loss window
-# with Ctrl+L and shoots it.
+# with Ctrl+L and shoots it; with "main", then opens «Подбор сердечника» with Ctrl+Shift+P,
+# starts the search with Enter («Подобрать» has the focus) and shoots the window.
 cat >"$work/shoot.sh" <<INNER
 #!/usr/bin/env bash
 set -euo pipefail
@@ -53,6 +56,15 @@ sleep 2
 # The program's other visible window is the loss window.
 loss=\$(xdotool search --onlyvisible --pid "\$program" | grep -v "^\$window\$" | head -n 1)
 import -window "\$loss" "$out/loss-\$name.png"
+if [[ \${2:-} == main ]]; then
+  xdotool key --window "\$window" ctrl+shift+p
+  adviser=\$(timeout 20 xdotool search --sync --onlyvisible --name 'Подбор сердечника' | head -n 1)
+  sleep 1
+  xdotool key --window "\$adviser" Return
+  # Every core with every material with loss data: a few seconds on two cores.
+  sleep \${ADVISER_SECONDS:-30}
+  import -window "\$adviser" "$out/adviser.png"
+fi
 kill "\$program"
 wait "\$program" 2>/dev/null || true
 INNER
@@ -62,4 +74,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$work/shoot.sh" forward
 cp "$out/input-view.png" "$out/main-window.png"
 "$root/scripts/menu-screenshots.sh" "$build"
 echo "written: $out/input-view.png $out/results-view.png $out/main-window.png" \
-  "$out/loss-flyback.png $out/loss-forward.png"
+  "$out/loss-flyback.png $out/loss-forward.png $out/adviser.png"

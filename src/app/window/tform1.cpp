@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "advise/adviser_window_host.h"
 #include "analysis_section.h"
 #include "catalogue/catalogue_menu.h"
 #include "files/file_menu.h"
@@ -31,6 +32,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), language_(InstalledLangua
   lossWindow_ = new LossWindowHost(this, added);
   SetTranslatedText(lossWindow_->OpenAction(), "LossWindowHost",
                     QT_TRANSLATE_NOOP("LossWindowHost", "Потери и нагрев"));
+  new AdviserWindowHost(this, added);
   added->addSeparator();
   added->addMenu(LanguageMenu);
   AddFieldRoutes(*this);
