@@ -24,6 +24,7 @@
 #include "adviser_test_support.h"
 #include "adviser_window.h"
 #include "candidate_model.h"
+#include "catalogue_inputs.h"
 #include "form_test_support.h"
 #include "window/font_substitutions.h"
 
@@ -55,7 +56,7 @@ void AdviserPartsTest::searchFillsTheTableBestFirstWithTheParetoFront() {
   DefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
   const Catalogue catalogue = Fixture();
   AdviserWindow window(nullptr, catalogue);
-  window.Connect([] { return AdviserDesign{kForward, CalcState{}}; }, [](const Candidate&) {});
+  window.Connect([] { return AdviserDesign{kForward, CalcState{}}; }, [](const AdvisedDesign&) {});
   window.SuggestFrequency(100e3);
   ChooseMaterials(window, {"N87", "3C90"});
   QSignalSpy progress(window.findChild<QProgressBar*>(QStringLiteral("SearchProgress")),
@@ -127,7 +128,7 @@ void AdviserPartsTest::searchFillsTheTableBestFirstWithTheParetoFront() {
 void AdviserPartsTest::tableSortsAndFilters() {
   const Catalogue catalogue = Fixture();
   AdviserWindow window(nullptr, catalogue);
-  window.Connect([] { return AdviserDesign{kForward, CalcState{}}; }, [](const Candidate&) {});
+  window.Connect([] { return AdviserDesign{kForward, CalcState{}}; }, [](const AdvisedDesign&) {});
   window.SuggestFrequency(100e3);
   ChooseMaterials(window, {"N87", "3C90"});
   window.StartSearch();
@@ -145,16 +146,18 @@ void AdviserPartsTest::tableSortsAndFilters() {
                                    .data(CandidateModel::kSortRole)
                                    .toDouble());
   }
-  // The filter keeps the rows that hold its text.
-  window.findChild<QLineEdit*>(QStringLiteral("FilterBox"))->setText(QStringLiteral("3c90"));
+  // The filter keeps the rows that hold its text, whatever its case.
+  const QString core = Cell(*table, 0, CandidateModel::CoreColumn);
+  window.findChild<QLineEdit*>(QStringLiteral("FilterBox"))->setText(core.toLower());
   QVERIFY(table->model()->rowCount() > 0 && table->model()->rowCount() < all);
   for (int row = 0; row < table->model()->rowCount(); ++row) {
-    QCOMPARE(Cell(*table, row, CandidateModel::MaterialColumn), QStringLiteral("3C90"));
+    QCOMPARE(Cell(*table, row, CandidateModel::CoreColumn), core);
   }
   window.findChild<QLineEdit*>(QStringLiteral("FilterBox"))->clear();
   QCOMPARE(table->model()->rowCount(), all);
   window.findChild<QCheckBox*>(QStringLiteral("ParetoOnlyBox"))->setChecked(true);
-  QVERIFY(table->model()->rowCount() > 0 && table->model()->rowCount() < all);
+  QVERIFY2(table->model()->rowCount() > 0 && table->model()->rowCount() < all,
+           qPrintable(QStringLiteral("%1 of %2").arg(table->model()->rowCount()).arg(all)));
   for (int row = 0; row < table->model()->rowCount(); ++row) {
     QCOMPARE(Cell(*table, row, CandidateModel::ParetoColumn), QStringLiteral("да"));
   }
@@ -163,7 +166,7 @@ void AdviserPartsTest::tableSortsAndFilters() {
 void AdviserPartsTest::cancelStopsTheSearch() {
   // The whole catalogue with every material: far more than the first cores.
   AdviserWindow window(nullptr, BuiltInCatalogue());
-  window.Connect([] { return AdviserDesign{kForward, CalcState{}}; }, [](const Candidate&) {});
+  window.Connect([] { return AdviserDesign{kForward, CalcState{}}; }, [](const AdvisedDesign&) {});
   window.SuggestFrequency(100e3);
   window.StartSearch();
   QVERIFY(Searching(window));
@@ -183,7 +186,11 @@ void AdviserPartsTest::cancelStopsTheSearch() {
 
 void AdviserPartsTest::closingOrDestroyingWhileSearchingStopsCleanly() {
   const auto start = [](AdviserWindow& window) {
-    window.Connect([] { return AdviserDesign{kForward, CalcState{}}; }, [](const Candidate&) {});
+    window.Connect(
+        [] {
+          return AdviserDesign{kForward, CalcState{}};
+        },
+        [](const AdvisedDesign&) {});
     window.SuggestFrequency(100e3);
     window.StartSearch();
     QVERIFY(Searching(window));
@@ -245,7 +252,7 @@ void AdviserPartsTest::followsTheLanguageAtOnce() {
   const std::shared_ptr<void> back(nullptr, [&](void*) { switchTo("LanguageRussian"); });
   const Catalogue catalogue = Fixture();
   AdviserWindow window(&form, catalogue);
-  window.Connect([] { return AdviserDesign{kForward, CalcState{}}; }, [](const Candidate&) {});
+  window.Connect([] { return AdviserDesign{kForward, CalcState{}}; }, [](const AdvisedDesign&) {});
   window.SuggestFrequency(100e3);
   ChooseMaterials(window, {"N87"});
   window.StartSearch();
@@ -261,7 +268,8 @@ void AdviserPartsTest::followsTheLanguageAtOnce() {
   QVERIFY(table->model()->rowCount() > 0);
   for (int column = 0; column < table->model()->columnCount(); ++column) {
     texts << table->model()->headerData(column, Qt::Horizontal).toString();
-    texts << Cell(*table, 0, column);
+    // The fixture's rings keep their Russian names, as the catalogue's cores their own.
+    if (column != CandidateModel::CoreColumn) texts << Cell(*table, 0, column);
   }
   for (const QString& text : texts) {
     for (const QChar c : text) QVERIFY2(c.script() != QChar::Script_Cyrillic, qPrintable(text));

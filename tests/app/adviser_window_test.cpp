@@ -4,6 +4,7 @@
 // ordinary calculation. The window's own parts are tested in adviser_parts_test.
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -53,6 +54,7 @@ class AdviserWindowTest : public QObject {
 };
 
 void AdviserWindowTest::menuAndLoadingOnFirstUse() {
+  WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
   TForm1 form;
   // In «Файл», after «Потери и нагрев», before the language.
   const QList<QAction*> items = Child<QMenu>(form, "FileMenu")->actions();
@@ -95,6 +97,8 @@ void AdviserWindowTest::menuAndLoadingOnFirstUse() {
   // The frequency of the last calculation is offered.
   QCOMPARE(window->findChild<QDoubleSpinBox*>(QStringLiteral("FrequencyBox"))->value(), 112.5);
   // Escape closes it.
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
   QTest::keyClick(window, Qt::Key_Escape);
   QVERIFY(!window->isVisible());
 }

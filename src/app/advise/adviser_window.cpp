@@ -325,11 +325,11 @@ void AdviserWindow::Retranslate() {
     kinds_[i]->setText(QString::fromUtf8(kCoreKinds[i].caption.In(language)));
   }
   materialList_->setToolTip(tr("Материалы с данными о потерях; пробел отмечает"));
-  start_->setText(tr("&Подобрать"));
+  start_->setText(tr("Подо&брать"));
   cancel_->setText(tr("П&рервать"));
   filterLabel_->setText(tr("&Фильтр:"));
   filter_->setPlaceholderText(tr("часть названия сердечника или материала"));
-  paretoOnly_->setText(tr("Только &фронт Парето"));
+  paretoOnly_->setText(tr("Только фр&онт Парето"));
   applyButton_->setText(tr("Пр&именить"));
   applyButton_->setToolTip(
       tr("Сердечник, витки, индукция и проницаемость варианта — в главное "
