@@ -199,7 +199,9 @@ void AdviserPartsTest::closingOrDestroyingWhileSearchingStopsCleanly() {
     AdviserWindow window(nullptr, BuiltInCatalogue());
     window.show();
     start(window);
-    QVERIFY(window.close());
+    // Escape, from whichever control has the focus.
+    QTest::keyClick(window.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
     // Stopped: what follows is only its end, at once.
     QTRY_VERIFY_WITH_TIMEOUT(!Searching(window), 1000);
   }

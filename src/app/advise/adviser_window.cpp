@@ -11,12 +11,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
@@ -253,8 +253,6 @@ void AdviserWindow::CreateControls() {
   // Enter (or a double-click) on a row, or in the filter, takes the row.
   connect(table_, &QAbstractItemView::activated, this, &AdviserWindow::ApplyCurrent);
   connect(filter_, &QLineEdit::returnPressed, this, &AdviserWindow::ApplyCurrent);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
   connect(paretoOnly_, &QCheckBox::toggled, proxy_, &CandidateFilter::SetParetoOnly);
@@ -288,6 +286,15 @@ void AdviserWindow::SetTabOrder() {
 void AdviserWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
   QWidget::changeEvent(event);
+}
+
+// Escape closes the window, as a dialog's: none of its controls takes the key for itself.
+void AdviserWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void AdviserWindow::closeEvent(QCloseEvent* event) {

@@ -53,6 +53,7 @@ class AdviserWindow : public QWidget, public AdviserWindowPlugin {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // Closing stops a search that runs and waits for it.
   void closeEvent(QCloseEvent* event) override;
 
