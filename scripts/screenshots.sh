@@ -19,7 +19,8 @@ out="$root/docs/screenshots"
 mkdir -p "$out"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target vusko2 vusko2_loss_window vusko2_adviser_window >/dev/null
+cmake --build "$build" -j"$(nproc)" --target vusko2 vusko2_loss_window vusko2_adviser_window \
+  >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,10 +31,11 @@ mkdir -p "$work/flyback" "$work/forward"
 printf '%s\r\n' 60 60 10 10 300 12 30 1 1 2 2000 0,2 450 0,2 2 3 >"$work/flyback/vusko2.pelnora"
 printf '%s\r\n' 40 24 16 "" 310 24 40 1 1 "" "" 0,2 "" 1,5 1 1 >"$work/forward/vusko2.pelnora"
 
-# shoot.sh DESIGN [main]: starts the program on the design, shoots the input view (with
-# "main"), clicks «Расчет», shoots the results view (with "main"), opens the loss window
-# with Ctrl+L and shoots it; with "main", then opens «Подбор сердечника» with Ctrl+Shift+P,
-# starts the search with Enter («Подобрать» has the focus) and shoots the window.
+# shoot.sh DESIGN [main|adviser]: starts the program on the design, shoots the input view
+# (with "main"), clicks «Расчет», shoots the results view (with "main"), opens the loss
+# window with Ctrl+L and shoots it; with "adviser" instead, opens «Подбор сердечника» with
+# Ctrl+Shift+P after «Расчет», starts the search with Enter («Подобрать» has the focus),
+# waits for it and shoots the window.
 cat >"$work/shoot.sh" <<INNER
 #!/usr/bin/env bash
 set -euo pipefail
@@ -50,27 +52,32 @@ height=\$(xdotool getwindowgeometry --shell "\$window" | sed -n 's/^HEIGHT=//p')
 menu=\$((height - 552))
 xdotool mousemove --window "\$window" 40 \$((menu + 208)) click 1
 sleep 1
+if [[ \${2:-} == adviser ]]; then
+  xdotool key --window "\$window" ctrl+shift+p
+  sleep 2
+  # The program's other visible window is «Подбор сердечника».
+  adviser=\$(xdotool search --onlyvisible --pid "\$program" | grep -v "^\$window\$" | head -n 1)
+  xdotool key --window "\$adviser" Return
+  # Every core with every material with loss data: some seconds on two cores.
+  sleep \${ADVISER_SECONDS:-30}
+  import -window "\$adviser" "$out/adviser.png"
+  kill "\$program"
+  wait "\$program" 2>/dev/null || true
+  exit 0
+fi
 [[ \${2:-} == main ]] && import -window "\$window" "$out/results-view.png"
 xdotool key --window "\$window" ctrl+l
 sleep 2
 # The program's other visible window is the loss window.
 loss=\$(xdotool search --onlyvisible --pid "\$program" | grep -v "^\$window\$" | head -n 1)
 import -window "\$loss" "$out/loss-\$name.png"
-if [[ \${2:-} == main ]]; then
-  xdotool key --window "\$window" ctrl+shift+p
-  adviser=\$(timeout 20 xdotool search --sync --onlyvisible --name 'Подбор сердечника' | head -n 1)
-  sleep 1
-  xdotool key --window "\$adviser" Return
-  # Every core with every material with loss data: a few seconds on two cores.
-  sleep \${ADVISER_SECONDS:-30}
-  import -window "\$adviser" "$out/adviser.png"
-fi
 kill "\$program"
 wait "\$program" 2>/dev/null || true
 INNER
 chmod +x "$work/shoot.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/shoot.sh" flyback main
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/shoot.sh" forward
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/shoot.sh" flyback adviser
 cp "$out/input-view.png" "$out/main-window.png"
 "$root/scripts/menu-screenshots.sh" "$build"
 echo "written: $out/input-view.png $out/results-view.png $out/main-window.png" \

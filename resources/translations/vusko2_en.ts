@@ -166,36 +166,8 @@
         <translation>Turns</translation>
     </message>
     <message>
-        <source>ΔB, Тл</source>
-        <translation>ΔB, T</translation>
-    </message>
-    <message>
-        <source>Частота, кГц</source>
-        <translation>Frequency, kHz</translation>
-    </message>
-    <message>
-        <source>Сердечник, Вт</source>
-        <translation>Core, W</translation>
-    </message>
-    <message>
-        <source>Медь, Вт</source>
-        <translation>Copper, W</translation>
-    </message>
-    <message>
-        <source>Всего, Вт</source>
-        <translation>Total, W</translation>
-    </message>
-    <message>
-        <source>Сердечник, °C</source>
-        <translation>Core, °C</translation>
-    </message>
-    <message>
         <source>Итог</source>
         <translation>Verdict</translation>
-    </message>
-    <message>
-        <source>Объём, см³</source>
-        <translation>Volume, cm³</translation>
     </message>
     <message>
         <source>Парето</source>
@@ -252,6 +224,48 @@
     <message>
         <source>да</source>
         <translation>yes</translation>
+    </message>
+    <message>
+        <source>ΔB,
+Тл</source>
+        <translation>ΔB,
+T</translation>
+    </message>
+    <message>
+        <source>Частота,
+кГц</source>
+        <translation>Frequency,
+kHz</translation>
+    </message>
+    <message>
+        <source>Потери
+серд., Вт</source>
+        <translation>Core
+loss, W</translation>
+    </message>
+    <message>
+        <source>Потери
+меди, Вт</source>
+        <translation>Copper
+loss, W</translation>
+    </message>
+    <message>
+        <source>Потери
+всего, Вт</source>
+        <translation>Total
+loss, W</translation>
+    </message>
+    <message>
+        <source>Темп.
+серд., °C</source>
+        <translation>Core
+temp., °C</translation>
+    </message>
+    <message>
+        <source>Объём,
+см³</source>
+        <translation>Volume,
+cm³</translation>
     </message>
 </context>
 <context>

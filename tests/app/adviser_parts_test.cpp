@@ -101,9 +101,9 @@ void AdviserPartsTest::searchFillsTheTableBestFirstWithTheParetoFront() {
   }
   // Units in the header.
   QCOMPARE(table->model()->headerData(CandidateModel::VolumeColumn, Qt::Horizontal).toString(),
-           QStringLiteral("Объём, см³"));
+           QStringLiteral("Объём,\nсм³"));
   QCOMPARE(table->model()->headerData(CandidateModel::TotalLossColumn, Qt::Horizontal).toString(),
-           QStringLiteral("Всего, Вт"));
+           QStringLiteral("Потери\nвсего, Вт"));
 
   // The chart: every candidate, the front as a line, the chosen row marked.
   const QChart* chart = window.findChild<QChartView*>(QStringLiteral("CandidateChart"))->chart();

@@ -129,7 +129,7 @@ void AdviserWindowTest::choosingARowFillsTheMainWindowAndCalculates() {
   QCOMPARE(table->currentIndex().row(), 1);
   const QString coreName = Cell(*table, 1, Column(*table, QStringLiteral("Сердечник")));
   const QString turns = Cell(*table, 1, Column(*table, QStringLiteral("Витков")));
-  const QString swing = Cell(*table, 1, Column(*table, QStringLiteral("ΔB, Тл")));
+  const QString swing = Cell(*table, 1, Column(*table, QStringLiteral("ΔB,\nТл")));
   const QStringList electrical = {form.Edit5->text(), form.Edit6->text(), form.Edit8->text(),
                                   form.Edit9->text(), form.Edit14->text()};
   CoreKind = kCoreE;

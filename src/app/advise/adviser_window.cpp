@@ -18,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <limits>
@@ -51,9 +50,9 @@ constexpr double kHighestRiseK = 300;  // the box's least value, 0, stands for n
 constexpr double kHighestFluxMarginT = 1;
 constexpr int kFluxMarginDecimals = 3;
 constexpr double kFluxMarginStepT = 0.01;
-constexpr int kMaterialRows = 6;
+constexpr int kMaterialRows = 7;
 constexpr QSize kInitialSize(1280, 860);
-constexpr int kChartMinimumWidth = 420;
+constexpr QSize kChartMinimumSize(420, 300);
 constexpr int kRowPadding = 6;
 
 // The core kinds by the names the preferences keep, in the order of kCoreKinds.
@@ -145,6 +144,7 @@ void AdviserWindow::CreateControls() {
     kinds_.push_back(box);
   }
   kindsLayout->addStretch();
+  kindsBox_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
   materialList_ = new QListWidget(this);
   materialList_->setObjectName(QStringLiteral("MaterialList"));
@@ -160,12 +160,14 @@ void AdviserWindow::CreateControls() {
         rememberedMaterials.toStringList().contains(QString::fromStdString(m->name));
     item->setCheckState(chosen ? Qt::Checked : Qt::Unchecked);
   }
-  materialList_->setMaximumHeight(materialList_->sizeHintForRow(0) * kMaterialRows +
-                                  2 * materialList_->frameWidth());
+  materialList_->setFixedHeight(materialList_->sizeHintForRow(0) * kMaterialRows +
+                                2 * materialList_->frameWidth());
 
+  // The choices in a column, the chart beside them, the table below at the window's width.
   choicesBox_ = new QWidget(this);
   choices_ = new QFormLayout(choicesBox_);
   choices_->setContentsMargins(0, 0, 0, 0);
+  choices_->setRowWrapPolicy(QFormLayout::DontWrapRows);
   // The captions come with Retranslate.
   for (QWidget* field : {static_cast<QWidget*>(frequency_), static_cast<QWidget*>(ambient_),
                          static_cast<QWidget*>(maxRise_), static_cast<QWidget*>(fluxMargin_),
@@ -212,20 +214,15 @@ void AdviserWindow::CreateControls() {
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
 
   chart_ = new QChart;
   chartView_ = new QChartView(chart_, this);
   chartView_->setObjectName(QStringLiteral("CandidateChart"));
   chartView_->setRenderHint(QPainter::Antialiasing);
-  chartView_->setMinimumWidth(kChartMinimumWidth);
+  chartView_->setMinimumSize(kChartMinimumSize);
   plot_ = new CandidateChart(*chart_, this);
   plot_->Fill({}, NumberLocale());
-
-  auto* split = new QSplitter(Qt::Horizontal, this);
-  split->addWidget(table_);
-  split->addWidget(chartView_);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
 
   applyButton_ = new QPushButton(this);
   applyButton_->setObjectName(QStringLiteral("ApplyButton"));
@@ -238,12 +235,15 @@ void AdviserWindow::CreateControls() {
   buttons->addWidget(applyButton_);
   buttons->addWidget(close_);
 
+  auto* top = new QHBoxLayout;
+  top->addWidget(choicesBox_);
+  top->addWidget(chartView_, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(choicesBox_);
+  layout->addLayout(top);
   layout->addLayout(runRow);
   layout->addWidget(status_);
   layout->addLayout(filterRow);
-  layout->addWidget(split, 1);
+  layout->addWidget(table_, 1);
   layout->addLayout(buttons);
 
   connect(start_, &QPushButton::clicked, this, &AdviserWindow::StartSearch);

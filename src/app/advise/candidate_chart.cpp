@@ -6,25 +6,46 @@
 #include <QLogValueAxis>
 #include <QPen>
 #include <QScatterSeries>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double kCubicCentimetresPerCubicMetre = 1e6;
-constexpr double kPointSize = 7;
+constexpr double kPointSize = 5;
 constexpr double kMarkSize = 15;
 constexpr int kFrontWidth = 2;
-// Room around the points on the logarithmic axes, as a factor.
-constexpr double kMargin = 1.25;
+// Room around the points, as a factor.
+constexpr double kMargin = 1.1;
+constexpr double kDecade = 10;
+constexpr int kMinorTicks = 8;
+// The points' colour, a little transparent, so that where they crowd shows.
+constexpr int kPointAlpha = 160;
 
-QLogValueAxis* LogAxis(const char* name, double lowest, double highest) {
-  auto* axis = new QLogValueAxis;
+// An axis around the figures from `lowest` to `highest`: logarithmic from the decade below
+// where they span a decade or more (the volumes do, and the losses where some cores are
+// far from their best), linear otherwise. (Qt Charts writes no labels for a format without
+// a precision when it localizes the numbers.)
+QAbstractAxis* Axis(const char* name, double lowest, double highest) {
+  QAbstractAxis* axis = nullptr;
+  if (lowest > 0 && highest >= kDecade * lowest) {
+    auto* log = new QLogValueAxis;
+    log->setBase(kDecade);
+    log->setLabelFormat(QStringLiteral("%.4g"));
+    log->setMinorTickCount(kMinorTicks);
+    log->setRange(std::pow(kDecade, std::floor(std::log10(lowest))), highest * kMargin);
+    axis = log;
+  } else {
+    auto* linear = new QValueAxis;
+    linear->setLabelFormat(QStringLiteral("%.3g"));
+    if (highest > lowest) {
+      linear->setRange(lowest / kMargin, highest * kMargin);
+      linear->applyNiceNumbers();
+    }
+    axis = linear;
+  }
   axis->setObjectName(QLatin1String(name));
-  axis->setBase(10);
-  axis->setLabelFormat(QStringLiteral("%g"));
-  axis->setMinorTickCount(8);
-  if (lowest > 0 && highest >= lowest) axis->setRange(lowest / kMargin, highest * kMargin);
   return axis;
 }
 
@@ -70,8 +91,10 @@ void CandidateChart::Fill(const std::vector<Candidate>& candidates, const QLocal
   chart_.addSeries(front_);
   chart_.addSeries(marked_);
   // After adding: the theme sets its own.
-  all_->setColor(QColor(Qt::darkBlue));
-  all_->setBorderColor(QColor(Qt::darkBlue));
+  QColor point(Qt::darkBlue);
+  point.setAlpha(kPointAlpha);
+  all_->setColor(point);
+  all_->setBorderColor(Qt::transparent);
   front_->setPen(QPen(QColor(Qt::darkGreen), kFrontWidth));
   marked_->setColor(QColor(Qt::red));
   marked_->setBorderColor(QColor(Qt::darkRed));
@@ -83,8 +106,8 @@ void CandidateChart::Fill(const std::vector<Candidate>& candidates, const QLocal
       std::minmax_element(points_.begin(), points_.end(),
                           [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
   const bool any = !points_.empty();
-  auto* volume = LogAxis("VolumeAxis", any ? xLow->x() : 1, any ? xHigh->x() : 10);
-  auto* loss = LogAxis("LossAxis", any ? yLow->y() : 1, any ? yHigh->y() : 10);
+  QAbstractAxis* volume = Axis("VolumeAxis", any ? xLow->x() : 1, any ? xHigh->x() : 10);
+  QAbstractAxis* loss = Axis("LossAxis", any ? yLow->y() : 1, any ? yHigh->y() : 10);
   chart_.addAxis(volume, Qt::AlignBottom);
   chart_.addAxis(loss, Qt::AlignLeft);
   for (QAbstractSeries* series : chart_.series()) {

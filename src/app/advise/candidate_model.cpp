@@ -9,19 +9,19 @@ namespace {
 constexpr double kKilohertz = 1e3;
 constexpr double kCubicCentimetresPerCubicMetre = 1e6;
 
-// The column headers with their units.
+// The column headers with their units, on two lines where they are longer than the figures.
 constexpr const char* kHeaders[CandidateModel::kColumnCount] = {
     QT_TRANSLATE_NOOP("CandidateModel", "Сердечник"),
     QT_TRANSLATE_NOOP("CandidateModel", "Материал"),
     QT_TRANSLATE_NOOP("CandidateModel", "Витков"),
-    QT_TRANSLATE_NOOP("CandidateModel", "ΔB, Тл"),
-    QT_TRANSLATE_NOOP("CandidateModel", "Частота, кГц"),
-    QT_TRANSLATE_NOOP("CandidateModel", "Сердечник, Вт"),
-    QT_TRANSLATE_NOOP("CandidateModel", "Медь, Вт"),
-    QT_TRANSLATE_NOOP("CandidateModel", "Всего, Вт"),
-    QT_TRANSLATE_NOOP("CandidateModel", "Сердечник, °C"),
+    QT_TRANSLATE_NOOP("CandidateModel", "ΔB,\nТл"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Частота,\nкГц"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Потери\nсерд., Вт"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Потери\nмеди, Вт"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Потери\nвсего, Вт"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Темп.\nсерд., °C"),
     QT_TRANSLATE_NOOP("CandidateModel", "Итог"),
-    QT_TRANSLATE_NOOP("CandidateModel", "Объём, см³"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Объём,\nсм³"),
     QT_TRANSLATE_NOOP("CandidateModel", "Парето"),
 };
 
