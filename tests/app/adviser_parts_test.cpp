@@ -47,6 +47,7 @@ class AdviserPartsTest : public QObject {
   void closingOrDestroyingWhileSearchingStopsCleanly();
   void choicesAreRemembered();
   void followsTheLanguageAtOnce();
+  void tabGoesThroughTheWindowAsItReads();
 
  private:
   std::unique_ptr<TemporaryWorkDir> workDir_;
@@ -281,6 +282,26 @@ void AdviserPartsTest::followsTheLanguageAtOnce() {
            QStringLiteral("100.000 kHz"));
   switchTo("LanguageRussian");
   QCOMPARE(window.windowTitle(), QStringLiteral("Подбор сердечника"));
+}
+
+void AdviserPartsTest::tabGoesThroughTheWindowAsItReads() {
+  const Catalogue catalogue = Fixture();
+  AdviserWindow window(nullptr, catalogue);
+  const QStringList expected = {"FrequencyBox",   "AmbientBox",   "MaxRiseBox", "FluxMarginBox",
+                                "KindBox_ring",   "KindBox_E",    "KindBox_U",  "MaterialList",
+                                "StartButton",    "CancelButton", "FilterBox",  "ParetoOnlyBox",
+                                "CandidateTable", "ApplyButton",  "CloseButton"};
+  // The named controls in the order of the focus chain, from the first.
+  QStringList chain;
+  QWidget* first = window.findChild<QWidget*>(expected.front());
+  QWidget* w = first;
+  do {
+    if (expected.contains(w->objectName()) && !chain.contains(w->objectName())) {
+      chain << w->objectName();
+    }
+    w = w->nextInFocusChain();
+  } while (w && w != first);
+  QCOMPARE(chain, expected);
 }
 
 QTEST_MAIN(AdviserPartsTest)

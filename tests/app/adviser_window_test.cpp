@@ -48,6 +48,7 @@ class AdviserWindowTest : public QObject {
   // Runs first: the process has not opened the window yet.
   void menuAndLoadingOnFirstUse();
   void choosingARowFillsTheMainWindowAndCalculates();
+  void closingTheProgramWhileSearchingStopsCleanly();
 
  private:
   std::unique_ptr<TemporaryWorkDir> workDir_;
@@ -158,6 +159,22 @@ void AdviserWindowTest::choosingARowFillsTheMainWindowAndCalculates() {
   QVERIFY(std::abs(static_cast<double>(*run.FirstFigure(ReportText::Frequency)) - 112.5) < 0.1);
   QVERIFY(!ReportLines(form).isEmpty());
   QVERIFY(Shown(form.GroupBox1));
+}
+
+// The main window goes while the whole catalogue is searched with every material: the search
+// stops after the cores it is on and is waited for (the sanitizers' build finds no leak).
+void AdviserWindowTest::closingTheProgramWhileSearchingStopsCleanly() {
+  WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
+  auto form = std::make_unique<TForm1>();
+  form->N11Click();
+  auto* host = form->findChild<AdviserWindowHost*>();
+  host->OpenAction()->trigger();
+  QWidget* window = host->Window();
+  QVERIFY(window);
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("StartButton")), Qt::LeftButton);
+  QVERIFY(Searching(*window));
+  form.reset();
+  QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(AdviserWindowTest)
