@@ -31,7 +31,7 @@ eval "\$(xdotool getwindowgeometry --shell "\$window")"
 # and its submenu open.
 xdotool mousemove --window "\$window" 600 10 click 1
 sleep 1
-xdotool key Up Up Up Right
+xdotool key Up Up Up Up Right
 sleep 1
 import -window root "$work/screen.png"
 # The window and the menus that hang below it.

@@ -2,6 +2,273 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>AdviserWindow</name>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>QLocale name of the adviser window&apos;s numbers</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Подбор сердечника</source>
+        <translation>Core selection</translation>
+    </message>
+    <message>
+        <source>&amp;Частота:</source>
+        <translation>&amp;Frequency:</translation>
+    </message>
+    <message>
+        <source>&amp;Температура среды:</source>
+        <translation>&amp;Ambient temperature:</translation>
+    </message>
+    <message>
+        <source>Наибольший &amp;перегрев:</source>
+        <translation>Highest temperature &amp;rise:</translation>
+    </message>
+    <message>
+        <source>&amp;Запас по индукции не менее:</source>
+        <translation>Least flux mar&amp;gin:</translation>
+    </message>
+    <message>
+        <source>&amp;Виды сердечников:</source>
+        <translation>Core &amp;kinds:</translation>
+    </message>
+    <message>
+        <source>&amp;Материалы:</source>
+        <translation>&amp;Materials:</translation>
+    </message>
+    <message>
+        <source> кГц</source>
+        <translation> kHz</translation>
+    </message>
+    <message>
+        <source> К</source>
+        <translation> K</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source> Тл</source>
+        <translation> T</translation>
+    </message>
+    <message>
+        <source>Материалы с данными о потерях; пробел отмечает</source>
+        <translation>Materials with loss data; Space ticks one</translation>
+    </message>
+    <message>
+        <source>П&amp;рервать</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Фильтр:</source>
+        <translation>F&amp;ilter:</translation>
+    </message>
+    <message>
+        <source>часть названия сердечника или материала</source>
+        <translation>part of a core or material name</translation>
+    </message>
+    <message>
+        <source>Пр&amp;именить</source>
+        <translation>Appl&amp;y</translation>
+    </message>
+    <message>
+        <source>Сердечник, витки, индукция и проницаемость варианта — в главное окно, затем «Расчет»</source>
+        <translation>The candidate&apos;s core, turns, flux swing and permeability into the main window, then Calculate</translation>
+    </message>
+    <message>
+        <source>За&amp;крыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы один материал и хотя бы один вид сердечника.</source>
+        <translation>Tick at least one material and at least one core kind.</translation>
+    </message>
+    <message>
+        <source>Подбор перебирает сердечники справочника с отмеченными материалами при электрической части проекта главного окна. Задайте частоту и нажмите «Подобрать».</source>
+        <translation>The search tries the catalogue&apos;s cores with the ticked materials on the electrical part of the main window&apos;s design. Set the frequency and press Search.</translation>
+    </message>
+    <message>
+        <source>Подбор: %1 из %2 сердечников…</source>
+        <translation>Searching: %1 of %2 cores…</translation>
+    </message>
+    <message>
+        <source>Подбор…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Подбор прерван: просмотрено %1 из %2 сердечников.</source>
+        <translation>Search stopped: %1 of %2 cores tried.</translation>
+    </message>
+    <message>
+        <source>Вариантов: %1, лучшие вверху. Выберите строку и нажмите Enter или «Применить».</source>
+        <translation>Candidates: %1, best first. Choose a row and press Enter or Apply.</translation>
+    </message>
+    <message>
+        <source>Ни один сердечник не подошёл. Проверьте, что «Расчет» главного окна проходит с этими данными, или смягчите ограничения.</source>
+        <translation>No core fits. Check that Calculate in the main window runs with these inputs, or ease the limits.</translation>
+    </message>
+    <message>
+        <source>Подо&amp;брать</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Только фр&amp;онт Парето</source>
+        <translation>&amp;Pareto front only</translation>
+    </message>
+</context>
+<context>
+    <name>AdviserWindowHost</name>
+    <message>
+        <source>Подбор сердечника…</source>
+        <translation>Core selection…</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateChart</name>
+    <message>
+        <source>Потери и объём вариантов</source>
+        <translation>Loss and volume of the candidates</translation>
+    </message>
+    <message>
+        <source>Варианты</source>
+        <translation>Candidates</translation>
+    </message>
+    <message>
+        <source>Фронт Парето</source>
+        <translation>Pareto front</translation>
+    </message>
+    <message>
+        <source>Выбранный</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>Объём сердечника, см³</source>
+        <translation>Core volume, cm³</translation>
+    </message>
+    <message>
+        <source>Потери всего, Вт</source>
+        <translation>Total loss, W</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateModel</name>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Витков</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Парето</source>
+        <translation>Pareto</translation>
+    </message>
+    <message>
+        <source>Сердечник из справочника</source>
+        <translation>Core of the catalogue</translation>
+    </message>
+    <message>
+        <source>Материал сердечника</source>
+        <translation>Core material</translation>
+    </message>
+    <message>
+        <source>Витков первичной обмотки</source>
+        <translation>Primary turns</translation>
+    </message>
+    <message>
+        <source>Размах индукции, Тл</source>
+        <translation>Flux swing, T</translation>
+    </message>
+    <message>
+        <source>Частота преобразования, кГц</source>
+        <translation>Switching frequency, kHz</translation>
+    </message>
+    <message>
+        <source>Потери в сердечнике, Вт</source>
+        <translation>Core loss, W</translation>
+    </message>
+    <message>
+        <source>Потери в меди обеих обмоток, Вт</source>
+        <translation>Copper loss of both windings, W</translation>
+    </message>
+    <message>
+        <source>Потери всего, Вт</source>
+        <translation>Total loss, W</translation>
+    </message>
+    <message>
+        <source>Температура сердечника, °C</source>
+        <translation>Core temperature, °C</translation>
+    </message>
+    <message>
+        <source>Итог анализа потерь и нагрева</source>
+        <translation>Verdict of the loss and temperature analysis</translation>
+    </message>
+    <message>
+        <source>Эффективный объём сердечника, см³</source>
+        <translation>Effective core volume, cm³</translation>
+    </message>
+    <message>
+        <source>На фронте Парето: ни один другой вариант не меньше и не холоднее сразу</source>
+        <translation>On the Pareto front: no other candidate is both smaller and cooler</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>ΔB,
+Тл</source>
+        <translation>ΔB,
+T</translation>
+    </message>
+    <message>
+        <source>Частота,
+кГц</source>
+        <translation>Frequency,
+kHz</translation>
+    </message>
+    <message>
+        <source>Потери
+серд., Вт</source>
+        <translation>Core
+loss, W</translation>
+    </message>
+    <message>
+        <source>Потери
+меди, Вт</source>
+        <translation>Copper
+loss, W</translation>
+    </message>
+    <message>
+        <source>Потери
+всего, Вт</source>
+        <translation>Total
+loss, W</translation>
+    </message>
+    <message>
+        <source>Темп.
+серд., °C</source>
+        <translation>Core
+temp., °C</translation>
+    </message>
+    <message>
+        <source>Объём,
+см³</source>
+        <translation>Volume,
+cm³</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueDialog</name>
     <message>
         <source>Отмена</source>
@@ -350,16 +617,6 @@
         <source>Потери и нагрев</source>
         <translation>Losses and heating</translation>
     </message>
-    <message>
-        <source>Окно анализа не загружено:
-</source>
-        <translation>The analysis window is not loaded:
-</translation>
-    </message>
-    <message>
-        <source>%1: другая версия окна анализа</source>
-        <translation>%1: another version of the analysis window</translation>
-    </message>
 </context>
 <context>
     <name>MaterialDialog</name>
@@ -434,6 +691,19 @@
     <message>
         <source> Частоты %1 кГц.</source>
         <translation> Frequencies %1 kHz.</translation>
+    </message>
+</context>
+<context>
+    <name>PluginLibrary</name>
+    <message>
+        <source>%1: другая версия окна</source>
+        <translation>%1: another version of the window</translation>
+    </message>
+    <message>
+        <source>Окно не загружено:
+</source>
+        <translation>The window was not loaded:
+</translation>
     </message>
 </context>
 <context>

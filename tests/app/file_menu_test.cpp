@@ -149,7 +149,7 @@ void FileMenuTest::fileMenuFollowsTheWindowsMenus() {
   }
   QCOMPARE(items, (QStringList{"Открыть проект…", "Сохранить проект как…", "Последние проекты", "-",
                                "Копировать отчет", "Сохранить отчет…", "Печать…", "-", "Справочник",
-                               "Потери и нагрев", "-", "Язык / Language"}));
+                               "Потери и нагрев", "Подбор сердечника…", "-", "Язык / Language"}));
   QCOMPARE(Action(form, "SaveProjectAs")->shortcut(),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 

@@ -105,6 +105,12 @@ endif()
 if(PROGRAM_EXPECTED AND NOT EXISTS "${STAGE}/${LIBDIR}/vusko2/vusko2_print.so")
   list(APPEND failures "print module not installed in ${LIBDIR}/vusko2")
 endif()
+# The windows loaded on first use: «Потери и нагрев» and «Подбор сердечника».
+foreach(window loss_window adviser_window)
+  if(PROGRAM_EXPECTED AND NOT EXISTS "${STAGE}/${LIBDIR}/vusko2/libvusko2_${window}.so")
+    list(APPEND failures "window library libvusko2_${window}.so not installed in ${LIBDIR}/vusko2")
+  endif()
+endforeach()
 
 if(failures)
   list(JOIN failures "\n  " text)

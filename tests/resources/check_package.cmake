@@ -41,6 +41,12 @@ endforeach()
 if(NOT contents MATCHES " \\./usr/lib/([^/\n]+/)?vusko2/vusko2_print\\.so\n")
   list(APPEND failures "package lacks the print module vusko2_print.so")
 endif()
+# And the windows it loads when they are first opened.
+foreach(window loss_window adviser_window)
+  if(NOT contents MATCHES " \\./usr/lib/([^/\n]+/)?vusko2/libvusko2_${window}\\.so\n")
+    list(APPEND failures "package lacks the window library libvusko2_${window}.so")
+  endif()
+endforeach()
 
 if(failures)
   list(JOIN failures "\n  " text)

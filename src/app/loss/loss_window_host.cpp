@@ -2,22 +2,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPluginLoader>
 #include <QWidget>
-
-#include "catalogue_resource.h"
-#include "catalogue_table.h"
-
-namespace {
-
-// The library's folder relative to the program's, as installed (set by the build).
-constexpr char kInstalledLibraryFolder[] = VUSKO2_LOSS_WINDOW_FOLDER;
-
-}  // namespace
 
 LossWindowHost::LossWindowHost(QWidget* mainWindow, QMenu* menu)
     : QObject(mainWindow), mainWindow_(mainWindow) {
@@ -41,50 +28,13 @@ std::vector<AnalysisRow> LossWindowHost::Rows() const {
   return plugin_ ? plugin_->Rows() : std::vector<AnalysisRow>{};
 }
 
-QStringList LossWindowHost::LibraryCandidates() {
-  const QString dir = QCoreApplication::applicationDirPath();
-  const QString file = QStringLiteral("lib%1.so").arg(QLatin1String(kLossWindowLibrary));
-  return {QDir(dir).filePath(file),
-          QDir::cleanPath(QDir(dir).filePath(QLatin1String(kInstalledLibraryFolder)) + '/' + file),
-          QLatin1String(kLossWindowLibrary)};
-}
-
-bool LossWindowHost::Load() {
-  QString errors;
-  LossWindowFactory* factory = nullptr;
-  for (const QString& candidate : LibraryCandidates()) {
-    auto loader = std::make_unique<QPluginLoader>(candidate);
-    QObject* instance = loader->instance();
-    factory = qobject_cast<LossWindowFactory*>(instance);
-    if (factory) {
-      loader_ = std::move(loader);
-      break;
-    }
-    errors +=
-        (instance ? QCoreApplication::translate("LossWindowHost", "%1: другая версия окна анализа")
-                        .arg(candidate)
-                  : loader->errorString()) +
-        '\n';
-    loader->unload();
-  }
-  try {
-    if (factory) {
-      plugin_.reset(factory->Create(mainWindow_, BuiltInCatalogue()));
-      return true;
-    }
-  } catch (const CatalogueError& failure) {
-    errors += QString::fromUtf8(failure.what());
-  }
-  QMessageBox::warning(
-      mainWindow_, QCoreApplication::translate("LossWindowHost", "Потери и нагрев"),
-      QCoreApplication::translate("LossWindowHost", "Окно анализа не загружено:\n") +
-          errors.trimmed());
-  return false;
-}
-
 void LossWindowHost::Open() {
   if (!plugin_) {
-    if (!Load()) return;
+    const bool loaded = library_.Load<LossWindowFactory>(
+        mainWindow_, open_->text(), [this](LossWindowFactory& factory, const Catalogue& catalogue) {
+          plugin_.reset(factory.Create(mainWindow_, catalogue));
+        });
+    if (!loaded) return;
     if (last_) plugin_->Calculated(last_->before, last_->after, last_->record);
   }
   QWidget* window = plugin_->Window();

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "loss_window_plugin.h"
+#include "plugin_library.h"
 
 class QAction;
-class QPluginLoader;
 class QMenu;
 class QWidget;
 
@@ -31,22 +31,15 @@ class LossWindowHost : public QObject {
   // The figures the window shows; empty before it was opened or while it shows none.
   std::vector<AnalysisRow> Rows() const;
 
-  // Where the plugin is looked for: beside the program, then in the program's library
-  // folder, then by name in Qt's library paths (QT_PLUGIN_PATH among them).
-  static QStringList LibraryCandidates();
-
  public slots:
-  // Shows the window, loading the plugin first if need be; a plugin that cannot be loaded
-  // (missing, of another interface version, or without the catalogue) is reported in a
-  // message box.
+  // Shows the window, loading the plugin first if need be (plugin_library.h); a plugin that
+  // cannot be loaded is reported in a message box.
   void Open();
 
  private:
-  bool Load();
-
   QWidget* mainWindow_;
   QAction* open_ = nullptr;
-  std::unique_ptr<QPluginLoader> loader_;
+  PluginLibrary library_{QLatin1String(kLossWindowLibrary)};
   std::unique_ptr<LossWindowPlugin> plugin_;
   struct Run {
     CalcState before;

@@ -8,6 +8,7 @@
 #include "files/file_menu.h"
 #include "files/report_export.h"
 #include "loss_window_host.h"
+#include "program/adviser_window_host.h"
 #include "widgets/translated_text.h"
 
 ProgramWindow::ProgramWindow(QWidget* parent) : TForm1(parent) {
@@ -20,6 +21,7 @@ ProgramWindow::ProgramWindow(QWidget* parent) : TForm1(parent) {
   SetTranslatedText(lossWindow_->OpenAction(), "LossWindowHost",
                     QT_TRANSLATE_NOOP("LossWindowHost", "Потери и нагрев"));
   connect(this, &TForm1::Calculated, lossWindow_, &LossWindowHost::Calculated);
+  new AdviserWindowHost(this, added);
   added->addSeparator();
   added->addMenu(LanguageMenu);
   AddFieldRoutes(*this);

@@ -1,0 +1,18 @@
+// The plugin's instance: the main window asks it once, when «Подбор сердечника…» is first
+// opened, for the window.
+#include <QObject>
+
+#include "adviser_window.h"
+
+class AdviserWindowEntry : public QObject, public AdviserWindowFactory {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "vusko2.AdviserWindowFactory/1")
+  Q_INTERFACES(AdviserWindowFactory)
+
+ public:
+  AdviserWindowPlugin* Create(QWidget* parent, const Catalogue& catalogue) override {
+    return new AdviserWindow(parent, catalogue);
+  }
+};
+
+#include "plugin_entry.moc"

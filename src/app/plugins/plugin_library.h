@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QPluginLoader;
+class QWidget;
+struct Catalogue;
+
+// A window of the program that lives in a Qt plugin of its own, loaded the first time the
+// window is opened, so that what it links (Qt Charts, the adviser) costs the program's
+// start nothing. The loss window and the adviser's window are loaded alike: the library is
+// looked for beside the program, then in the program's library folder, then by name in
+// Qt's library paths (QT_PLUGIN_PATH among them); its instance must be of the window's
+// interface (a plugin of another interface version is refused), and it is handed the
+// program's catalogue.
+class PluginLibrary {
+ public:
+  // `baseName`: the file is lib<baseName>.so.
+  explicit PluginLibrary(QString baseName);
+  ~PluginLibrary();
+  PluginLibrary(const PluginLibrary&) = delete;
+  PluginLibrary& operator=(const PluginLibrary&) = delete;
+
+  // Where the library is looked for, in order.
+  QStringList Candidates() const;
+
+  // Loads the library and hands its instance, as `Factory`, and the program's catalogue to
+  // `make`. A library that cannot be loaded (missing, of another interface version, or
+  // without the catalogue) is reported in a message box titled `title` over `parent`, and
+  // `make` is not called. True when `make` was.
+  template <typename Factory, typename Make>
+  bool Load(QWidget* parent, const QString& title, Make make) {
+    return LoadInstance(
+        parent, title,
+        [](QObject* instance) { return qobject_cast<Factory*>(instance) != nullptr; },
+        [&make](QObject* instance, const Catalogue& catalogue) {
+          make(*qobject_cast<Factory*>(instance), catalogue);
+        });
+  }
+
+ private:
+  bool LoadInstance(QWidget* parent, const QString& title,
+                    const std::function<bool(QObject*)>& fits,
+                    const std::function<void(QObject*, const Catalogue&)>& make);
+
+  QString baseName_;
+  std::unique_ptr<QPluginLoader> loader_;  // the one that loaded, kept while the program runs
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "advise/adviser_window_plugin.h"
+#include "plugin_library.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+class TForm1;
+
+// The main window's side of «Подбор сердечника…»: its menu item and shortcut, the plugin
+// loaded on the first opening and handed the program's catalogue, the design it advises on
+// (the fields as they are when a search starts, and the calculation's state), the frequency
+// of the last calculation offered, and the chosen candidate put into the main window.
+class AdviserWindowHost : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the item at the end of `menu`.
+  AdviserWindowHost(TForm1* form, QMenu* menu);
+  ~AdviserWindowHost() override;
+
+  QAction* OpenAction() const { return open_; }
+  // The window, or nullptr before it was first opened.
+  QWidget* Window() const;
+
+  // Puts the candidate into the main window as the user would: the core kind through the
+  // menu's own path and the dimension fields as choosing the core from the catalogue does,
+  // the primary turns, the swing and the permeability; then «Расчет», whose report is the
+  // ordinary one. The electrical fields stay as they are.
+  void Apply(const AdvisedDesign& candidate);
+
+ public slots:
+  // Shows the window, loading the plugin first if need be; a plugin that cannot be loaded
+  // is reported in a message box.
+  void Open();
+
+ private:
+  AdviserDesign CurrentDesign() const;
+
+  TForm1* form_;
+  QAction* open_ = nullptr;
+  PluginLibrary library_{QLatin1String(kAdviserWindowLibrary)};
+  std::unique_ptr<AdviserWindowPlugin> plugin_;
+};
