@@ -38,9 +38,11 @@ struct AdviceRequest {
   AdviceLimits limits;
   Ranking ranking = Ranking::TotalLoss;
   // Skip a core whose window cannot hold the windings even at the fewest turns, find the
-  // most turns that fit by bisection, and look for accepted turns between two grid points
-  // that fail for different reasons by bisection too. Off (every turn instead) only to check
-  // that pruning loses nothing.
+  // most turns that fit by bisection, skip without a run the turns that surely give no
+  // accepted design (flux over the margin or beyond the loss data at any temperature), and
+  // leave unanalysed a design whose copper loss alone reaches the least loss found on the
+  // core. Off (the same turns searched, each run and analysed) only to check that pruning
+  // loses nothing.
   bool prune = true;
   unsigned threads = 0;  // 0: as many as the machine has
   // Told after each core, from whichever thread tried it, how many of how many cores are
