@@ -53,7 +53,9 @@ bool CoreDesigns::Aim(double frequencyHz) {
   turnsTimesSwing_ = turns * swing / (PeriodS(*reading.design) * frequencyHz);
   calcAreaM2_ = reading.design->coreAreaM2;
   if (!(analysedAreaM2_ > 0)) analysedAreaM2_ = calcAreaM2_;
-  bipolar_ = reading.design->topology == Topology::DoubleEnded;
+  topology_ = reading.design->topology;
+  frequencyHz_ = frequencyHz;
+  duty_ = reading.design->pulseS / PeriodS(*reading.design);
   return turnsTimesSwing_ > 0;
 }
 
@@ -71,7 +73,11 @@ double CoreDesigns::PeakAt(int turns) const {
 }
 
 double CoreDesigns::AnalysedSwingAt(int turns) const {
-  return (bipolar_ ? 2 : 1) * PeakAt(turns);
+  return FluxAt(turns).swingT;
+}
+
+FluxWaveform CoreDesigns::FluxAt(int turns) const {
+  return FluxFor(topology_, duty_ / frequencyHz_, (1 - duty_) / frequencyHz_, PeakAt(turns));
 }
 
 CoreDesigns::Run& CoreDesigns::RunAt(int turns) {

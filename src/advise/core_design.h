@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "advice.h"
+#include "flux_waveform.h"
 
 // One core's designs at the target frequency: the calculation's reading of the design at
 // any number of primary turns, each run once and kept, for every material to analyse.
@@ -28,6 +29,10 @@ class CoreDesigns {
   // the field holds it and the cross-sections of the run that Aim made.
   double PeakAt(int turns) const;
   double AnalysedSwingAt(int turns) const;
+  // Likewise the flux the analysis takes at `turns`, at the target frequency and the duty of
+  // the run that Aim made (the same at every turns, to the rounding of the pulse).
+  FluxWaveform FluxAt(int turns) const;
+  double FrequencyHz() const { return frequencyHz_; }
 
  private:
   struct Run {
@@ -42,7 +47,9 @@ class CoreDesigns {
   double turnsTimesSwing_ = 0;
   double calcAreaM2_ = 0;      // the calculation's cross-section
   double analysedAreaM2_ = 0;  // the catalogue's, where it has one
-  bool bipolar_ = false;       // a double-ended flux, swinging twice the entered swing
+  Topology topology_ = Topology::SingleEndedForward;
+  double frequencyHz_ = 0;
+  double duty_ = 0;  // pulse / period
   std::deque<Run> runs_;       // in the order run, each kept where it is; a core sees a few dozen
 };
 

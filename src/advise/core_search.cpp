@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "catalogue_inputs.h"
+#include "core_loss.h"
 #include "core_design.h"
 #include "parse_number.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMaxTurns = 4000;
 // The points tried first over a core's turns; the best of them is then refined turn by turn.
 constexpr int kGridPoints = 40;
+// One in how many of the grid's points the coarse first pass tries.
+constexpr std::size_t kCoarseStride = 5;
 // Without any saturation induction known, the ceiling of the swing: more than any ferrite
 // or powder core carries.
 constexpr double kUnknownSwingCeilingT = 2.0;
@@ -108,6 +111,13 @@ Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits) {
   return Outcome::Accepted;
 }
 
+// More than the temperature loop of the analysis leaves between the temperature it settles
+// at and the one the losses there give (0.01 K).
+constexpr double kSettledWithinK = 0.1;
+// The flux the search foretells differs from the run's by the rounding of the pulse, a few
+// parts in a million of the frequency: the core loss floor is lowered by more.
+constexpr double kForetoldShare = 1 - 1e-4;
+
 struct Best {
   int turns = 0;
   std::optional<AnalysisResult> result;
@@ -136,15 +146,22 @@ class MaterialSearch {
   // The search compares losses only: the strand suggestions are left out here and taken for
   // the best turns at the end (Result), with the same figures.
   Outcome Try(int turns) {
+    if (prune_ && best_.result && CoreLossFloorW(turns, request_.ambientC) >= Least()) {
+      return Outcome::NotBetter;
+    }
     const auto& design = designs_.At(turns);
     if (!design) return Outcome::NoDesign;
-    // Once a loss is found, a design whose copper loss alone is surely no less is not
-    // analysed: it could not be the least. The floor is a little lowered for the rounding.
-    constexpr double kFloorShare = 1 - 1e-9;
-    if (prune_ && best_.result &&
-        kFloorShare * CopperLossFloorW(*design, wires_, request_.ambientC) >=
-            best_.result->totalLossW) {
-      return Outcome::NotBetter;
+    // Once a loss is found, a design whose copper and core losses together surely reach it
+    // is not analysed: it could not be the least. Its copper loss is at least the DC one at
+    // the ambient, which heats the core by at least that much: the core loss floor is taken
+    // from there. The floors are a little lowered for the rounding.
+    if (prune_ && best_.result) {
+      constexpr double kFloorShare = 1 - 1e-9;
+      const double copper = kFloorShare * CopperLossFloorW(*design, wires_, request_.ambientC);
+      const double warmest = request_.ambientC + best_.result->thermalResistanceKW * copper;
+      if (copper >= Least() || copper + CoreLossFloorW(turns, warmest) >= Least()) {
+        return Outcome::NotBetter;
+      }
     }
     AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
                                StrandAdvice::Skip);
@@ -170,6 +187,24 @@ class MaterialSearch {
     // ChooseLossModel takes the peak of the sine of the same swing, half the swing.
     const double swingT = designs_.AnalysedSwingAt(turns);
     return !LossDataMayCover(material_, request_.frequencyHz, swingT / 2);
+  }
+
+  double Least() const { return best_.result->totalLossW; }
+
+  // Once a loss is found, a floor of the core loss at `turns`, told without running the
+  // calculation, over every core temperature a design losing less could settle at: from
+  // `coolestC` to where the least loss found would take the core, within the limits. Where
+  // the loss data hold the point at none of those temperatures, no design there is accepted:
+  // infinity. The core's volume and thermal resistance are the same at every turns.
+  double CoreLossFloorW(int turns, double coolestC) const {
+    const AnalysisResult& best = *best_.result;
+    const double ambient = request_.ambientC;
+    const double hottest = std::min({ambient + best.thermalResistanceKW * best.totalLossW,
+                                     ambient + request_.limits.maxTemperatureRiseK,
+                                     best.temperatureLimitC});
+    return kForetoldShare * best.veM3 *
+           LossDensityFloor(material_, designs_.FrequencyHz(), designs_.FluxAt(turns),
+                            coolestC - kSettledWithinK, hottest + kSettledWithinK);
   }
 
   // The best turns found, their figures with the strand suggestions.
@@ -204,6 +239,29 @@ void TryBetween(MaterialSearch& search, int from, int to, bool prune) {
   }
 }
 
+// The order the grid's points are tried in: first a coarse pass over the whole range, every
+// kCoarseStride-th point and the last, which finds a low loss early; then the others, the
+// nearest to the best of the coarse pass first, which the floors of the copper and core
+// losses then mostly leave unanalysed. Without a best, the others in turn.
+std::vector<std::size_t> CoarseFirst(std::size_t size) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < size; i += kCoarseStride) order.push_back(i);
+  if (size > 0 && (size - 1) % kCoarseStride != 0) order.push_back(size - 1);
+  return order;
+}
+
+std::vector<std::size_t> NearestFirst(std::size_t size, std::size_t centre) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (i % kCoarseStride != 0 && i + 1 != size) order.push_back(i);
+  }
+  const auto distance = [centre](std::size_t i) { return i > centre ? i - centre : centre - i; };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return distance(a) < distance(b);
+  });
+  return order;
+}
+
 // The least loss over the grid, then every whole turn between the grid points either side.
 // Where the grid finds nothing, the accepted turns may lie between two grid points that fail
 // for different reasons. Pruning skips the turns that surely give no accepted design
@@ -211,9 +269,15 @@ void TryBetween(MaterialSearch& search, int from, int to, bool prune) {
 // all, so that the search between them sees the same reasons as without pruning.
 Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool prune) {
   std::vector<std::optional<Outcome>> outcomes(grid.size());
-  for (std::size_t i = 0; i < grid.size(); ++i) {
+  const auto tryAt = [&](std::size_t i) {
     if (!prune || !search.SurelyRejected(grid[i])) outcomes[i] = search.Try(grid[i]);
-  }
+  };
+  for (std::size_t i : CoarseFirst(grid.size())) tryAt(i);
+  const auto bestIndex = [&] {
+    const auto at = std::find(grid.begin(), grid.end(), search.BestTurns());
+    return static_cast<std::size_t>(at - grid.begin());
+  };
+  for (std::size_t i : NearestFirst(grid.size(), search.Found() ? bestIndex() : 0)) tryAt(i);
   if (!search.Found()) {
     for (std::size_t i = 0; i < grid.size(); ++i) {
       if (!outcomes[i]) outcomes[i] = search.Try(grid[i]);
@@ -224,9 +288,9 @@ Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool p
     }
     return search.Result();
   }
-  const auto at = std::find(grid.begin(), grid.end(), search.BestTurns());
-  const int from = at == grid.begin() ? *at : *(at - 1) + 1;
-  const int to = at + 1 == grid.end() ? *at : *(at + 1) - 1;
+  const std::size_t at = bestIndex();
+  const int from = at == 0 ? grid[at] : grid[at - 1] + 1;
+  const int to = at + 1 == grid.size() ? grid[at] : grid[at + 1] - 1;
   for (int n = from; n <= to; ++n) {
     if (std::binary_search(grid.begin(), grid.end(), n)) continue;
     if (!prune || !search.SurelyRejected(n)) search.Try(n);

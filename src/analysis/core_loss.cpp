@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -10,9 +11,121 @@
 
 namespace {
 
+// Relative margins: a frequency or flux this close to an edge counts as maybe inside.
+constexpr double kFrequencyMargin = 1e-3;
+constexpr double kLnFluxMargin = 1e-6;
+
+// Whether a curve holds a flux, to the margin.
+bool CurveHolds(const LossCurve& c, double lnB) {
+  return !c.lnPeakT.empty() && lnB >= c.lnPeakT.front() - kLnFluxMargin &&
+         lnB <= c.lnPeakT.back() + kLnFluxMargin;
+}
+
+// Whether the curves of one temperature may hold a point: the frequency within their span,
+// and the flux within both curves that a frequency within the margin falls between (the
+// curves' interpolation takes the curve below and the one above it).
+bool CurvesMayHold(const LossCurvesAt& at, double lnF, double lnB) {
+  const auto& curves = at.curves;
+  if (curves.empty()) return false;
+  const double lowF = lnF + std::log1p(-kFrequencyMargin);
+  const double highF = lnF + std::log1p(kFrequencyMargin);
+  if (highF < curves.front().lnFrequencyHz || lowF > curves.back().lnFrequencyHz) return false;
+  if (curves.size() == 1) return CurveHolds(curves.front(), lnB);
+  // The upper curve of the pair a frequency falls between, as the interpolation picks it.
+  const auto upper = [&](double x) {
+    std::size_t hi = 1;
+    while (hi + 1 < curves.size() && curves[hi].lnFrequencyHz < x) ++hi;
+    return hi;
+  };
+  for (std::size_t hi = upper(lowF); hi <= upper(highF); ++hi) {
+    if (CurveHolds(curves[hi - 1], lnB) && CurveHolds(curves[hi], lnB)) return true;
+  }
+  return false;
+}
+
 // ⟨|cos θ|^α⟩ over a period, Γ((α+1)/2) / (√π · Γ(α/2 + 1)).
 double MeanPowerOfCosine(double alpha) {
   return std::tgamma((alpha + 1) / 2) / (std::sqrt(std::numbers::pi) * std::tgamma(alpha / 2 + 1));
+}
+
+// The iGSE coefficients that give the sine loss of the curves (see ChooseLossModel).
+LossModel ModelOfSine(const SineLoss& sine, double frequencyHz, double peakT) {
+  const double k =
+      std::exp(sine.lnLossWm3 - sine.alpha * std::log(frequencyHz) - sine.beta * std::log(peakT));
+  return {IgseKiFromSteinmetz(k, sine.alpha, sine.beta), sine.alpha, sine.beta, "curves",
+          sine.inRange};
+}
+
+// A loss density and the α of the model that gives it.
+struct DensityPoint {
+  double wm3 = 0;
+  double alpha = 0;
+};
+
+DensityPoint DensityOf(const LossModel& model, const FluxWaveform& flux) {
+  return {IgseLossDensity(model.ki, model.alpha, model.beta, flux), model.alpha};
+}
+
+// How far the iGSE's loss, against the sine's of the same swing, bends downward with α. With
+// the rise D·T and the fall (1 − D)·T, ln G(α) = ln(D^(1−α) + (1−D)^(1−α)) − α·ln π −
+// ln⟨|cos θ|^α⟩ (β and f drop out). The first term's second derivative is a variance, never
+// negative; the last one's is −(ψ′((α+1)/2) − ψ′(α/2 + 1))/4, the most negative at the least
+// α: −0.1775 at α = 1 and −0.3361 at α = 0.5 (ψ′ the trigamma function). Below the least α
+// listed no bound is taken.
+struct Concavity {
+  double leastAlpha;
+  double most;  // an upper bound on −d²ln G/dα² for every α from leastAlpha up
+};
+constexpr Concavity kConcavities[] = {{1.0, 0.18}, {0.5, 0.34}};
+
+// The least of a density along a piece of temperature over which ln Pv,sin and α move linearly
+// (between two temperatures of the curves), from its two ends: ln Pv lies no lower than its
+// chord less (most bend) · Δα² / 8. 0 where α falls below every bound.
+double LeastAlong(const DensityPoint& a, const DensityPoint& b) {
+  const double leastAlpha = std::min(a.alpha, b.alpha);
+  for (const Concavity& c : kConcavities) {
+    if (leastAlpha >= c.leastAlpha) {
+      const double dAlpha = b.alpha - a.alpha;
+      return std::min(a.wm3, b.wm3) * std::exp(-c.most * dAlpha * dAlpha / 8);
+    }
+  }
+  return 0;
+}
+
+double CurvesDensityFloor(const Material& material, double frequencyHz, const FluxWaveform& flux,
+                          double fromC, double toC) {
+  const auto& curves = material.lossCurves;
+  const double peakT = flux.swingT / 2;
+  const double lnF = std::log(frequencyHz);
+  const double lnB = std::log(peakT);
+  // At a temperature of the curves, their own figures (a point beyond the neighbouring
+  // temperature's curves has its exponents held there, which is no end of the piece above).
+  const auto at = [&](double t) {
+    const auto node = std::find_if(curves.begin(), curves.end(),
+                                   [t](const LossCurvesAt& c) { return c.temperatureC == t; });
+    const LossModel model =
+        node == curves.end()
+            ? ChooseLossModel(material, frequencyHz, peakT, t)
+            : ModelOfSine(SineLossAtCurvesOf(*node, frequencyHz, peakT), frequencyHz, peakT);
+    return DensityOf(model, flux);
+  };
+  double least = std::numeric_limits<double>::infinity();
+  if (curves.size() == 1) {
+    const double t = curves.front().temperatureC;
+    if (t >= fromC && t <= toC && CurvesMayHold(curves.front(), lnF, lnB)) least = at(t).wm3;
+    return least;
+  }
+  // Piece by piece between the temperatures of the curves: only where the curves of both
+  // ends may hold the point can it lie within the data.
+  bool lowerHolds = CurvesMayHold(curves.front(), lnF, lnB);
+  for (std::size_t k = 0; k + 1 < curves.size(); ++k) {
+    const bool upperHolds = CurvesMayHold(curves[k + 1], lnF, lnB);
+    const double lo = std::max(fromC, curves[k].temperatureC);
+    const double hi = std::min(toC, curves[k + 1].temperatureC);
+    if (lowerHolds && upperHolds && lo <= hi) least = std::min(least, LeastAlong(at(lo), at(hi)));
+    lowerHolds = upperHolds;
+  }
+  return least;
 }
 
 bool Holds(std::optional<double> fMin, std::optional<double> fMax, double f) {
@@ -41,29 +154,24 @@ std::string LossDataSource(const Material& material) {
 }
 
 bool LossDataMayCover(const Material& material, double frequencyHz, double peakT) {
-  // Relative margins: a frequency or flux this close to an edge counts as maybe inside.
-  constexpr double kFrequencyMargin = 1e-3;
-  constexpr double kLnFluxMargin = 1e-6;
   const auto within = [&](double low, double high) {
     return frequencyHz >= low * (1 - kFrequencyMargin) &&
            frequencyHz <= high * (1 + kFrequencyMargin);
   };
-  if (!material.lossCurves.empty()) {
-    // In range means inside the curves of a temperature at this frequency and flux: at least
-    // inside the span of all the curves' frequencies and of all their fluxes.
-    double leastLnF = HUGE_VAL, mostLnF = -HUGE_VAL, leastLnB = HUGE_VAL, mostLnB = -HUGE_VAL;
-    for (const LossCurvesAt& at : material.lossCurves) {
-      for (const LossCurve& c : at.curves) {
-        leastLnF = std::min(leastLnF, c.lnFrequencyHz);
-        mostLnF = std::max(mostLnF, c.lnFrequencyHz);
-        if (c.lnPeakT.empty()) continue;
-        leastLnB = std::min(leastLnB, c.lnPeakT.front());
-        mostLnB = std::max(mostLnB, c.lnPeakT.back());
-      }
-    }
+  const auto& curves = material.lossCurves;
+  if (!curves.empty()) {
+    // In range means inside the curves of the two temperatures the core temperature lies
+    // between (of the one temperature, for data at one): both must hold the point.
+    const double lnF = std::log(frequencyHz);
     const double lnB = std::log(peakT);
-    return within(std::exp(leastLnF), std::exp(mostLnF)) && lnB >= leastLnB - kLnFluxMargin &&
-           lnB <= mostLnB + kLnFluxMargin;
+    bool previous = CurvesMayHold(curves.front(), lnF, lnB);
+    if (curves.size() == 1) return previous;
+    for (std::size_t i = 1; i < curves.size(); ++i) {
+      const bool here = CurvesMayHold(curves[i], lnF, lnB);
+      if (previous && here) return true;
+      previous = here;
+    }
+    return false;
   }
   if (!material.steinmetz.empty()) {
     return within(material.steinmetz.front().fMinHz, material.steinmetz.back().fMaxHz);
@@ -77,12 +185,9 @@ bool LossDataMayCover(const Material& material, double frequencyHz, double peakT
 LossModel ChooseLossModel(const Material& material, double frequencyHz, double peakT,
                           double temperatureC) {
   if (!material.lossCurves.empty()) {
-    const SineLoss sine = SineLossFromCurves(material.lossCurves, material.steinmetz, frequencyHz,
-                                             peakT, temperatureC);
-    const double k =
-        std::exp(sine.lnLossWm3 - sine.alpha * std::log(frequencyHz) - sine.beta * std::log(peakT));
-    return {IgseKiFromSteinmetz(k, sine.alpha, sine.beta), sine.alpha, sine.beta, "curves",
-            sine.inRange};
+    return ModelOfSine(SineLossFromCurves(material.lossCurves, material.steinmetz, frequencyHz,
+                                          peakT, temperatureC),
+                       frequencyHz, peakT);
   }
   if (!material.steinmetz.empty()) {
     const SteinmetzPoint p = SteinmetzAt(material.steinmetz, frequencyHz, temperatureC);
@@ -95,4 +200,16 @@ LossModel ChooseLossModel(const Material& material, double frequencyHz, double p
             Holds(material.fMinHz, material.fMaxHz, frequencyHz)};
   }
   return {};
+}
+
+double LossDensityFloor(const Material& material, double frequencyHz, const FluxWaveform& flux,
+                        double fromC, double toC) {
+  if (!material.lossCurves.empty()) {
+    return CurvesDensityFloor(material, frequencyHz, flux, fromC, toC);
+  }
+  if (material.steinmetz.empty() && material.igse) {
+    const LossModel model = ChooseLossModel(material, frequencyHz, flux.swingT / 2, fromC);
+    return DensityOf(model, flux).wm3;
+  }
+  return 0;
 }

@@ -51,6 +51,20 @@ LossModel ChooseLossModel(const Material& material, double frequencyHz, double p
 // between a frequency or flux aimed at and the one a calculation run then gives.
 bool LossDataMayCover(const Material& material, double frequencyHz, double peakT);
 
+// A floor under the loss density IgseLossDensity gives for `flux` at `frequencyHz` with the
+// model ChooseLossModel takes (at the peak of the sine of the same swing) at every core
+// temperature in [fromC, toC] at which the model finds the point within its data's range:
+//  - the curves: ln Pv,sin and α are linear in the temperature between two temperatures of
+//    the curves, so the least lies near the least of those temperatures and the span's ends,
+//    below them by no more than the waveform's iGSE factor, not linear in α, bends;
+//    infinity where the span holds no temperature of the curves, outside which every point
+//    lies outside their data;
+//  - the iGSE fit: no temperature term, its loss;
+//  - the Steinmetz ranges, whose passage from one range to the next moves with the
+//    temperature, and no loss data: 0, no floor.
+double LossDensityFloor(const Material& material, double frequencyHz, const FluxWaveform& flux,
+                        double fromC, double toC);
+
 // The source IDs of the data ChooseLossModel takes for `material` (the catalogue's
 // SOURCES.md); empty without loss data.
 std::string LossDataSource(const Material& material);

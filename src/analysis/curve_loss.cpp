@@ -76,6 +76,16 @@ double LnLoss(const std::vector<LossCurvesAt>& data, const std::vector<Steinmetz
   return there > 0 && here > 0 ? base + std::log(here / there) : base;
 }
 
+// The local exponents around the point of `out`, from ln Pv at the point moved by (d ln f,
+// d ln B̂).
+template <typename LnLossNear>
+void TakeSlopes(SineLoss& out, LnLossNear near) {
+  bool ignored = true;
+  const auto at = [&](double df, double db) { return near(df, db, ignored); };
+  out.alpha = (at(kSlopeStep, 0) - at(-kSlopeStep, 0)) / (2 * kSlopeStep);
+  out.beta = (at(0, kSlopeStep) - at(0, -kSlopeStep)) / (2 * kSlopeStep);
+}
+
 }  // namespace
 
 SineLoss SineLossFromCurves(const std::vector<LossCurvesAt>& curves,
@@ -86,15 +96,24 @@ SineLoss SineLossFromCurves(const std::vector<LossCurvesAt>& curves,
   SineLoss out;
   out.inRange = true;
   out.lnLossWm3 = LnLoss(curves, steinmetz, lnF, lnB, temperatureC, out.inRange);
-  bool ignored = true;
-  const auto at = [&](double df, double db) {
+  TakeSlopes(out, [&](double df, double db, bool& ignored) {
     return LnLoss(curves, steinmetz, lnF + df, lnB + db, temperatureC, ignored);
-  };
-  out.alpha = (at(kSlopeStep, 0) - at(-kSlopeStep, 0)) / (2 * kSlopeStep);
-  out.beta = (at(0, kSlopeStep) - at(0, -kSlopeStep)) / (2 * kSlopeStep);
+  });
   if (!out.inRange) {
     out.alpha = std::clamp(out.alpha, kLeastAlpha, kMostAlpha);
     out.beta = std::clamp(out.beta, kLeastBeta, kMostBeta);
   }
+  return out;
+}
+
+SineLoss SineLossAtCurvesOf(const LossCurvesAt& at, double frequencyHz, double peakT) {
+  const double lnF = std::log(frequencyHz);
+  const double lnB = std::log(peakT);
+  SineLoss out;
+  out.inRange = true;
+  out.lnLossWm3 = AtTemperature(at, lnF, lnB, out.inRange);
+  TakeSlopes(out, [&](double df, double db, bool& ignored) {
+    return AtTemperature(at, lnF + df, lnB + db, ignored);
+  });
   return out;
 }

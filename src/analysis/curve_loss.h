@@ -31,3 +31,9 @@ struct SineLoss {
 SineLoss SineLossFromCurves(const std::vector<LossCurvesAt>& curves,
                             const std::vector<SteinmetzRange>& steinmetz, double frequencyHz,
                             double peakT, double temperatureC);
+
+// The same at one of the temperatures of the curves, from that temperature's curves alone and
+// with the exponents as they are, not held within bounds: what SineLossFromCurves gives on
+// either side of that temperature as it draws near, wherever the point lies within the
+// curves. `inRange` tells the frequency and flux only.
+SineLoss SineLossAtCurvesOf(const LossCurvesAt& at, double frequencyHz, double peakT);
