@@ -49,8 +49,8 @@ class CoreDesigns {
   double analysedAreaM2_ = 0;  // the catalogue's, where it has one
   Topology topology_ = Topology::SingleEndedForward;
   double frequencyHz_ = 0;
-  double duty_ = 0;  // pulse / period
-  std::deque<Run> runs_;       // in the order run, each kept where it is; a core sees a few dozen
+  double duty_ = 0;       // pulse / period
+  std::deque<Run> runs_;  // in the order run, each kept where it is; a core sees a few dozen
 };
 
 // The swing as the field holds it: six significant digits, with the separator `like` uses.

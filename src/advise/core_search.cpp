@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "catalogue_inputs.h"
-#include "core_loss.h"
 #include "core_design.h"
+#include "core_loss.h"
 #include "parse_number.h"
 
 namespace {
@@ -199,9 +199,9 @@ class MaterialSearch {
   double CoreLossFloorW(int turns, double coolestC) const {
     const AnalysisResult& best = *best_.result;
     const double ambient = request_.ambientC;
-    const double hottest = std::min({ambient + best.thermalResistanceKW * best.totalLossW,
-                                     ambient + request_.limits.maxTemperatureRiseK,
-                                     best.temperatureLimitC});
+    const double hottest =
+        std::min({ambient + best.thermalResistanceKW * best.totalLossW,
+                  ambient + request_.limits.maxTemperatureRiseK, best.temperatureLimitC});
     return kForetoldShare * best.veM3 *
            LossDensityFloor(material_, designs_.FrequencyHz(), designs_.FluxAt(turns),
                             coolestC - kSettledWithinK, hottest + kSettledWithinK);
@@ -256,9 +256,8 @@ std::vector<std::size_t> NearestFirst(std::size_t size, std::size_t centre) {
     if (i % kCoarseStride != 0 && i + 1 != size) order.push_back(i);
   }
   const auto distance = [centre](std::size_t i) { return i > centre ? i - centre : centre - i; };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return distance(a) < distance(b);
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
   return order;
 }
 
