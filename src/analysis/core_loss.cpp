@@ -66,30 +66,24 @@ DensityPoint DensityOf(const LossModel& model, const FluxWaveform& flux) {
   return {IgseLossDensity(model.ki, model.alpha, model.beta, flux), model.alpha};
 }
 
-// How far the iGSE's loss, against the sine's of the same swing, bends downward with α. With
-// the rise D·T and the fall (1 − D)·T, ln G(α) = ln(D^(1−α) + (1−D)^(1−α)) − α·ln π −
-// ln⟨|cos θ|^α⟩ (β and f drop out). The first term's second derivative is a variance, never
-// negative; the last one's is −(ψ′((α+1)/2) − ψ′(α/2 + 1))/4, the most negative at the least
-// α: −0.1775 at α = 1 and −0.3361 at α = 0.5 (ψ′ the trigamma function). Below the least α
-// listed no bound is taken.
-struct Concavity {
-  double leastAlpha;
-  double most;  // an upper bound on −d²ln G/dα² for every α from leastAlpha up
-};
-constexpr Concavity kConcavities[] = {{1.0, 0.18}, {0.5, 0.34}};
+// How far the iGSE's loss of `flux`, against the sine's of the same swing, may bend below its
+// chord as α moves. With the rise t₁ = D·T and the fall t₂ = (1 − D)·T,
+//   ln G(α) = ln(D^(1−α) + (1−D)^(1−α)) − α·ln π − ln⟨|cos θ|^α⟩   (β and f drop out).
+// The first term's second derivative is the variance of ln D and ln(1 − D) under weights
+// that sum to one, at most (ln(t₂/t₁))² / 4; the last one's, −(ψ′((α+1)/2) − ψ′(α/2 + 1))/4
+// with ψ′ the trigamma function, is never positive. So d²ln G/dα² ≤ (ln(t₂/t₁))² / 4 at every
+// α: 0 for a symmetric flux, whose ln G bends only upward.
+double MostBend(const FluxWaveform& flux) {
+  const double lnRatio = std::log(flux.fallS / flux.riseS);
+  return lnRatio * lnRatio / 4;
+}
 
 // The least of a density along a piece of temperature over which ln Pv,sin and α move linearly
 // (between two temperatures of the curves), from its two ends: ln Pv lies no lower than its
-// chord less (most bend) · Δα² / 8. 0 where α falls below every bound.
-double LeastAlong(const DensityPoint& a, const DensityPoint& b) {
-  const double leastAlpha = std::min(a.alpha, b.alpha);
-  for (const Concavity& c : kConcavities) {
-    if (leastAlpha >= c.leastAlpha) {
-      const double dAlpha = b.alpha - a.alpha;
-      return std::min(a.wm3, b.wm3) * std::exp(-c.most * dAlpha * dAlpha / 8);
-    }
-  }
-  return 0;
+// chord less (most bend) · Δα² / 8.
+double LeastAlong(const DensityPoint& a, const DensityPoint& b, double mostBend) {
+  const double dAlpha = b.alpha - a.alpha;
+  return std::min(a.wm3, b.wm3) * std::exp(-mostBend * dAlpha * dAlpha / 8);
 }
 
 double CurvesDensityFloor(const Material& material, double frequencyHz, const FluxWaveform& flux,
@@ -109,6 +103,7 @@ double CurvesDensityFloor(const Material& material, double frequencyHz, const Fl
             : ModelOfSine(SineLossAtCurvesOf(*node, frequencyHz, peakT), frequencyHz, peakT);
     return DensityOf(model, flux);
   };
+  const double bend = MostBend(flux);
   double least = std::numeric_limits<double>::infinity();
   if (curves.size() == 1) {
     const double t = curves.front().temperatureC;
@@ -122,7 +117,8 @@ double CurvesDensityFloor(const Material& material, double frequencyHz, const Fl
     const bool upperHolds = CurvesMayHold(curves[k + 1], lnF, lnB);
     const double lo = std::max(fromC, curves[k].temperatureC);
     const double hi = std::min(toC, curves[k + 1].temperatureC);
-    if (lowerHolds && upperHolds && lo <= hi) least = std::min(least, LeastAlong(at(lo), at(hi)));
+    if (lowerHolds && upperHolds && lo <= hi)
+      least = std::min(least, LeastAlong(at(lo), at(hi), bend));
     lowerHolds = upperHolds;
   }
   return least;

@@ -56,9 +56,9 @@ bool LossDataMayCover(const Material& material, double frequencyHz, double peakT
 // temperature in [fromC, toC] at which the model finds the point within its data's range:
 //  - the curves: ln Pv,sin and α are linear in the temperature between two temperatures of
 //    the curves, so the least lies near the least of those temperatures and the span's ends,
-//    below them by no more than the waveform's iGSE factor, not linear in α, bends;
-//    infinity where the span holds no temperature of the curves, outside which every point
-//    lies outside their data;
+//    below them by no more than the waveform's iGSE factor, not linear in α, bends; only the
+//    pieces between two temperatures whose curves both may hold the point count (in range
+//    means inside both); infinity where none does;
 //  - the iGSE fit: no temperature term, its loss;
 //  - the Steinmetz ranges, whose passage from one range to the next moves with the
 //    temperature, and no loss data: 0, no floor.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
@@ -113,13 +114,20 @@ TEST(Advice, PruningLosesNoCandidate) {
   EXPECT_EQ(Rows(pruned), Rows(AdviseOn(catalogue, request)));
 }
 
+// Materials with curves at many temperatures and at one, and a limit on the temperature rise,
+// which bounds the temperatures the core loss floor is taken over.
 TEST(Advice, PruningLosesNoCandidateOverTheWholeCatalogue) {
   const Catalogue& catalogue = BuiltInCatalogue();
-  AdviceRequest request = Request(catalogue, {"N87"});
-  const auto pruned = AdviseOn(catalogue, request);
-  EXPECT_GT(pruned.size(), 10u);
-  request.prune = false;
-  EXPECT_EQ(Rows(pruned), Rows(AdviseOn(catalogue, request)));
+  AdviceRequest request = Request(catalogue, {"N87", "78", "3C90"});
+  for (double rise : {std::numeric_limits<double>::infinity(), 30.0}) {
+    SCOPED_TRACE(rise);
+    request.limits.maxTemperatureRiseK = rise;
+    request.prune = true;
+    const auto pruned = AdviseOn(catalogue, request);
+    EXPECT_GT(pruned.size(), 10u);
+    request.prune = false;
+    EXPECT_EQ(Rows(pruned), Rows(AdviseOn(catalogue, request)));
+  }
 }
 
 TEST(Advice, ProgressCountsEveryCoreAndFalseStopsTheSearch) {

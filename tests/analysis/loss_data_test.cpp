@@ -9,6 +9,7 @@
 #include "catalogue_resource.h"
 #include "core_loss.h"
 #include "curve_loss.h"
+#include "flux_waveform.h"
 #include "steinmetz_ranges.h"
 
 namespace {
@@ -160,6 +161,58 @@ TEST(LossData, FarOutsideTheCurvesStillALoss) {
       EXPECT_LE(s.beta, 3);
       const LossModel model = ChooseLossModel(m, c.frequencyHz, c.peakT, c.temperatureC);
       EXPECT_GT(model.ki, 0);
+    }
+  }
+}
+
+// What the adviser prunes by, against the loss itself taken every quarter kelvin: the floor
+// over a span of core temperatures lies under the loss at every temperature of the span where
+// the data hold the point, yet close to the least of them; and wherever the data hold a point
+// at some temperature, LossDataMayCover says they may. Frequencies between and at the curves,
+// fluxes inside and at the edges of their spans (which move with the temperature), the
+// forward converter's short and long pulses and the symmetric flux.
+TEST(LossData, FloorOverTemperatureLiesUnderTheLossWithinTheData) {
+  const double frequencies[] = {60e3, 100e3, 105245, 250e3};
+  const double peaks[] = {0.02, 0.035, 0.06, 0.15, 0.2};
+  const double duties[] = {0.1, 0.45, 0.8};
+  struct Span {
+    double fromC, toC;
+  };
+  const Span spans[] = {{25, 60}, {18, 100}, {44.5, 46}, {70, 140}, {100, 100}};
+  constexpr double kStepK = 0.25;
+  constexpr double kCloseShare = 0.9;  // the floor against the least loss sampled
+  for (const char* name : kCurveMaterials) {
+    const Material& m = *BuiltInCatalogue().FindMaterial(name);
+    for (double f : frequencies) {
+      for (double peak : peaks) {
+        bool anywhere = false;
+        for (double t = m.lossCurves.front().temperatureC; t <= m.lossCurves.back().temperatureC;
+             t += kStepK) {
+          anywhere = anywhere || ChooseLossModel(m, f, peak, t).inRange;
+        }
+        if (anywhere) {
+          EXPECT_TRUE(LossDataMayCover(m, f, peak)) << name << " " << f << " " << peak;
+        }
+        for (double duty : duties) {
+          const FluxWaveform flux =
+              FluxFor(Topology::SingleEndedForward, duty / f, (1 - duty) / f, 2 * peak);
+          for (const Span& span : spans) {
+            SCOPED_TRACE(testing::Message() << name << " " << f << " Hz " << peak << " T duty "
+                                            << duty << " " << span.fromC << "–" << span.toC);
+            const double floor = LossDensityFloor(m, f, flux, span.fromC, span.toC);
+            double least = HUGE_VAL;
+            for (double t = span.fromC; t <= span.toC; t += kStepK) {
+              const LossModel model = ChooseLossModel(m, f, peak, t);
+              if (!model.inRange) continue;
+              least = std::min(least, IgseLossDensity(model.ki, model.alpha, model.beta, flux));
+            }
+            EXPECT_LE(floor, least);
+            if (least < HUGE_VAL) {
+              EXPECT_GE(floor, kCloseShare * least);
+            }
+          }
+        }
+      }
     }
   }
 }
