@@ -112,13 +112,20 @@ double CurvesDensityFloor(const Material& material, double frequencyHz, const Fl
   }
   // Piece by piece between the temperatures of the curves: only where the curves of both
   // ends may hold the point can it lie within the data.
+  // The upper end of the last piece taken, which is the lower end of the next where they meet.
+  double carriedC = std::numeric_limits<double>::quiet_NaN();
+  DensityPoint carried;
   bool lowerHolds = CurvesMayHold(curves.front(), lnF, lnB);
   for (std::size_t k = 0; k + 1 < curves.size(); ++k) {
     const bool upperHolds = CurvesMayHold(curves[k + 1], lnF, lnB);
     const double lo = std::max(fromC, curves[k].temperatureC);
     const double hi = std::min(toC, curves[k + 1].temperatureC);
-    if (lowerHolds && upperHolds && lo <= hi)
-      least = std::min(least, LeastAlong(at(lo), at(hi), bend));
+    if (lowerHolds && upperHolds && lo <= hi) {
+      const DensityPoint low = lo == carriedC ? carried : at(lo);
+      carried = at(hi);
+      carriedC = hi;
+      least = std::min(least, LeastAlong(low, carried, bend));
+    }
     lowerHolds = upperHolds;
   }
   return least;
