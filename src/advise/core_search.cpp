@@ -152,12 +152,13 @@ class MaterialSearch {
     const auto& design = designs_.At(turns);
     if (!design) return Outcome::NoDesign;
     // Once a loss is found, a design whose copper and core losses together surely reach it
-    // is not analysed: it could not be the least. Its copper loss is at least the DC one at
-    // the ambient, which heats the core by at least that much: the core loss floor is taken
-    // from there. The floors are a little lowered for the rounding.
+    // is not analysed: it could not be the least. Its copper loss at any temperature it could
+    // settle at has a floor, which heats the core by at least that much: the core loss floor
+    // is taken from there. The floors are a little lowered for the rounding.
     if (prune_ && best_.result) {
       constexpr double kFloorShare = 1 - 1e-9;
-      const double copper = kFloorShare * CopperLossFloorW(*design, wires_, request_.ambientC);
+      const double copper =
+          kFloorShare * CopperLossFloorW(*design, wires_, request_.ambientC, Hottest());
       const double warmest = request_.ambientC + best_.result->thermalResistanceKW * copper;
       if (copper >= Least() || copper + CoreLossFloorW(turns, warmest) >= Least()) {
         return Outcome::NotBetter;
@@ -197,14 +198,19 @@ class MaterialSearch {
   // the loss data hold the point at none of those temperatures, no design there is accepted:
   // infinity. The core's volume and thermal resistance are the same at every turns.
   double CoreLossFloorW(int turns, double coolestC) const {
+    return kForetoldShare * best_.result->veM3 *
+           LossDensityFloor(material_, designs_.FrequencyHz(), designs_.FluxAt(turns),
+                            coolestC - kSettledWithinK, Hottest());
+  }
+
+  // The hottest a design losing less than the least found could settle at: where that loss
+  // would take the core, within the limits.
+  double Hottest() const {
     const AnalysisResult& best = *best_.result;
     const double ambient = request_.ambientC;
-    const double hottest =
-        std::min({ambient + best.thermalResistanceKW * best.totalLossW,
-                  ambient + request_.limits.maxTemperatureRiseK, best.temperatureLimitC});
-    return kForetoldShare * best.veM3 *
-           LossDensityFloor(material_, designs_.FrequencyHz(), designs_.FluxAt(turns),
-                            coolestC - kSettledWithinK, hottest + kSettledWithinK);
+    return std::min({ambient + best.thermalResistanceKW * best.totalLossW,
+                     ambient + request_.limits.maxTemperatureRiseK, best.temperatureLimitC}) +
+           kSettledWithinK;
   }
 
   // The best turns found, their figures with the strand suggestions.

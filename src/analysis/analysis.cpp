@@ -66,16 +66,21 @@ struct Ceilings {
   double factor = std::numeric_limits<double>::infinity();
 };
 
+// The layers of `strands` × `wire` side by side across the winding length.
+int LayersOf(const WindingInput& w, const WireSize& wire, int strands, double breadthM) {
+  const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
+  // Counted in a double first: a count past what an int holds is no winding, and is held at
+  // the largest int rather than overflowing it.
+  const double layerCount = std::ceil(conductors * OuterDiameter(wire) / breadthM);
+  constexpr double kMostLayers = std::numeric_limits<int>::max();
+  return std::max(1, static_cast<int>(std::min(layerCount, kMostLayers)));
+}
+
 Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize& wire, int strands,
                   double breadthM, double skinDepthM, double temperatureC, AcCache* cache = nullptr,
                   Ceilings ceilings = {}) {
-  const double conductors = w.turns * strands * (w.tapped ? 2 : 1);
   const double od = OuterDiameter(wire);
-  // Counted in a double first: a count past what an int holds is no winding, and is held at
-  // the largest int rather than overflowing it.
-  const double layerCount = std::ceil(conductors * od / breadthM);
-  constexpr double kMostLayers = std::numeric_limits<int>::max();
-  const int layers = std::max(1, static_cast<int>(std::min(layerCount, kMostLayers)));
+  const int layers = LayersOf(w, wire, strands, breadthM);
   const double rdc = DcResistance(w.wireLengthM, wire.nominalM, strands, temperatureC);
   const bool kept = cache && cache->valid && cache->wireM == wire.nominalM &&
                     cache->strands == strands && cache->layers == layers;
@@ -280,16 +285,29 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
   return r;
 }
 
-double CopperLossFloorW(const DesignInput& d, const std::vector<WireSize>& wires, double ambientC) {
+double CopperLossFloorW(const DesignInput& d, const std::vector<WireSize>& wires, double ambientC,
+                        double hottestC) {
   const double period = d.pulseS + d.pauseS;
   const WindingCurrents waveforms =
       CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns,
                    d.pulseS / period, d.primary.tapped, d.secondary.tapped, period});
+  // The analysis sums the series to well within 0.1 % (copper.h): the eddy part is lowered by
+  // more.
+  constexpr double kSeriesShare = 0.99;
+  const double skinDepth = SkinDepth(1 / period, hottestC);
   const auto floor = [&](const WindingInput& w, const CurrentWaveform& current) {
     const auto choice = ChooseWire(wires, w.minDiameterM, w.maxDiameterM);
-    const double diameter = choice ? choice->wire.nominalM : w.minDiameterM;
+    const WireSize wire = choice ? choice->wire : WireSize{"", w.minDiameterM, 0, 0};
     const double rms = current.RmsA();
-    return rms * rms * DcResistance(w.wireLengthM, diameter, w.strands, ambientC) *
+    const double mean = current.MeanA();
+    double factor = 1;
+    if (rms > 0) {
+      const double fr = DowellFactor(RoundWireDelta(wire.nominalM, OuterDiameter(wire), skinDepth),
+                                     LayersOf(w, wire, w.strands, d.windingBreadthM));
+      const double harmonicShare = std::max(0.0, 1 - (mean * mean) / (rms * rms));
+      factor = 1 + kSeriesShare * harmonicShare * std::max(0.0, fr - 1);
+    }
+    return rms * rms * DcResistance(w.wireLengthM, wire.nominalM, w.strands, ambientC) * factor *
            (w.tapped ? 2 : 1);
   };
   return floor(d.primary, waveforms.primary) + floor(d.secondary, waveforms.secondary);

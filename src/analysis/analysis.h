@@ -118,9 +118,13 @@ AnalysisResult Analyse(const DesignInput& design, const Material& material,
                        StrandAdvice strands = StrandAdvice::Give);
 
 // No more than the copper loss Analyse finds for `design` at any core temperature from
-// `ambientC` up (the resistance grows with the temperature, and the AC resistance is at least
-// the DC one), without the loss model or the temperature: each winding's RMS current squared
-// times the DC resistance of its wire at `ambientC`. A search may skip a design whose floor
-// already exceeds the least total loss found.
+// `ambientC` to `hottestC`, without the loss model or the temperature loop: each winding's
+// RMS current squared times the DC resistance of its wire at `ambientC` (the resistance grows
+// with the temperature) times a floor of its AC factor. Dowell's factor grows with Δ, and
+// Δₙ = Δ₁·√n, so every harmonic's factor is at least the fundamental's, which is least at
+// `hottestC` (the skin depth grows with the resistivity): the factor is at least
+// 1 + (Irms² − I₀²)/Irms² · (Fr(Δ₁) − 1), the harmonics' share of the current at Fr(Δ₁), a
+// little lowered for the series' tail, which the analysis takes in closed form. A search may
+// skip a design whose floor already exceeds the least total loss found.
 double CopperLossFloorW(const DesignInput& design, const std::vector<WireSize>& wires,
-                        double ambientC);
+                        double ambientC, double hottestC);

@@ -251,4 +251,36 @@ TEST(Analysis, SaturationAtTemperature) {
   EXPECT_NEAR(*SaturationAt(m, 150), 0.3898, 1e-12);
 }
 
+// What the adviser skips designs by: the copper loss floor over a span of temperatures lies
+// under the copper loss the analysis finds at every core temperature of the span, for a
+// forward converter, a centre-tapped double-ended one and a flyback; and its AC part counts,
+// so that it is more than the DC loss where the AC resistance is well above the DC one.
+TEST(Analysis, CopperLossFloorUnderTheCopperLossOfTheSpan) {
+  struct Case {
+    std::uint8_t mode;
+    const std::array<std::string, 14>& fields;
+  };
+  const Case cases[] = {{1, kForwardFields}, {24, kTappedFields}, {3, kFlybackFields}};
+  constexpr double kAmbientC = 25;
+  for (const Case& c : cases) {
+    const DesignInput d = Design(c.mode, c.fields);
+    for (double hottest : {25.0, 60.0, 140.0}) {
+      SCOPED_TRACE(testing::Message() << "mode " << int{c.mode} << " up to " << hottest);
+      const double floor = CopperLossFloorW(d, Wires(), kAmbientC, hottest);
+      for (double t = kAmbientC; t <= hottest; t += 5) {
+        EXPECT_LE(floor, Analyse(d, N87(), std::nullopt, Wires(), kAmbientC, t).copperLossW) << t;
+      }
+    }
+    const AnalysisResult cold = Analyse(d, N87(), std::nullopt, Wires(), kAmbientC, kAmbientC);
+    const auto dc = [](const WindingFigures& w, bool tapped) {
+      return w.rmsA * w.rmsA * w.rdcOhm * (tapped ? 2 : 1);
+    };
+    const double dcLoss =
+        dc(cold.primary, d.primary.tapped) + dc(cold.secondary, d.secondary.tapped);
+    if (cold.copperLossW > 1.2 * dcLoss) {
+      EXPECT_GT(CopperLossFloorW(d, Wires(), kAmbientC, kAmbientC), dcLoss);
+    }
+  }
+}
+
 }  // namespace
