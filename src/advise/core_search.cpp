@@ -98,8 +98,28 @@ TurnsRange RangeOf(CoreDesigns& designs, double swingCeilingT, bool prune) {
 // least loss would be sought where the figures mean least: far below the curves' flux, the
 // makers' curves extrapolate to a falling, even negative, loss.
 // Why a point is not a candidate, or Accepted.
-// NotBetter: not analysed, its copper loss alone being no less than the least total loss found.
-enum class Outcome { Accepted, NoDesign, Rejected, OutsideData, OverLimit, NotBetter };
+// NotBetter: not analysed, its copper and core losses surely no less than the least found.
+// Surely…: the reason told without a run (SurelyRejected), which stands for the point whether
+// it is analysed or not. The flux falls as the turns rise, so no turns between two points over
+// the margin, or two below the fluxes of the loss data, or two above them, can be accepted;
+// a flux between those fluxes that the data still do not hold tells nothing of its
+// neighbours (SurelyInAGap is like no other point's reason).
+enum class Outcome {
+  Accepted,
+  NoDesign,
+  Rejected,
+  OutsideData,
+  OverLimit,
+  NotBetter,
+  SurelyOverMargin,
+  SurelyBelowData,
+  SurelyAboveData,
+  SurelyInAGap
+};
+
+bool SameReason(Outcome a, Outcome b) {
+  return a == b && a != Outcome::SurelyInAGap;
+}
 
 Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits) {
   if (r.verdict != Verdict::Ok) return Outcome::Rejected;
@@ -141,7 +161,8 @@ class MaterialSearch {
         wires_(wires),
         request_(request),
         prune_(request.prune),
-        mostSaturationT_(MostSaturation(material)) {}
+        mostSaturationT_(MostSaturation(material)),
+        dataSpan_(LossDataFluxSpan(material, request.frequencyHz)) {}
 
   // The search compares losses only: the strand suggestions are left out here and taken for
   // the best turns at the end (Result), with the same figures.
@@ -172,23 +193,31 @@ class MaterialSearch {
     return outcome;
   }
 
-  // True where `turns` surely give no accepted design, told without running the calculation
-  // from the swing they imply on this core: the peak flux density leaves less than the
-  // required margin below the most saturation the material has at any temperature, or lies
-  // where the loss data do not reach at any temperature. Either makes the verdict something
-  // else than "ok" or the outcome OutsideData or OverLimit.
-  bool SurelyRejected(int turns) const {
+  // Why `turns` surely give no accepted design, told without running the calculation from
+  // the swing they imply on this core: the peak flux density leaves less than the required
+  // margin below the most saturation the material has at any temperature, or lies where the
+  // loss data do not reach at any temperature. Either makes the verdict something else than
+  // "ok" or the outcome OutsideData or OverLimit. Accepted where they may give one.
+  Outcome SurelyRejected(int turns) const {
     const double peakT = designs_.PeakAt(turns);
     // Allows for the rounding of the product that gives the run's peak flux density.
     constexpr double kFluxToleranceT = 1e-9;
     if (mostSaturationT_) {
       const double margin = kSaturationShare * *mostSaturationT_ - peakT + kFluxToleranceT;
-      if (margin <= 0 || margin < request_.limits.minFluxMarginT) return true;
+      if (margin <= 0 || margin < request_.limits.minFluxMarginT) {
+        return Outcome::SurelyOverMargin;
+      }
     }
     // ChooseLossModel takes the peak of the sine of the same swing, half the swing.
-    const double swingT = designs_.AnalysedSwingAt(turns);
-    return !LossDataMayCover(material_, request_.frequencyHz, swingT / 2);
+    const double dataPeakT = designs_.AnalysedSwingAt(turns) / 2;
+    if (LossDataMayCover(material_, request_.frequencyHz, dataPeakT)) return Outcome::Accepted;
+    if (dataSpan_.Empty() || dataPeakT < dataSpan_.leastT) return Outcome::SurelyBelowData;
+    return dataPeakT > dataSpan_.mostT ? Outcome::SurelyAboveData : Outcome::SurelyInAGap;
   }
+
+  // Whether the search goes past `turns` without a run: pruning, where they surely give no
+  // accepted design.
+  bool Skips(int turns) const { return prune_ && SurelyRejected(turns) != Outcome::Accepted; }
 
   double Least() const { return best_.result->totalLossW; }
 
@@ -230,6 +259,7 @@ class MaterialSearch {
   const AdviceRequest& request_;
   bool prune_ = true;
   std::optional<double> mostSaturationT_;
+  FluxSpan dataSpan_;
   Best best_;
 };
 
@@ -239,9 +269,9 @@ class MaterialSearch {
 // temperature of the loss curves is inside and outside their data by turns, as the copper
 // loss steps with the wire), and a bisection misses what lies between. Pruning skips the turns
 // that surely give no accepted design.
-void TryBetween(MaterialSearch& search, int from, int to, bool prune) {
+void TryBetween(MaterialSearch& search, int from, int to) {
   for (int n = from + 1; n < to; ++n) {
-    if (!prune || !search.SurelyRejected(n)) search.Try(n);
+    if (!search.Skips(n)) search.Try(n);
   }
 }
 
@@ -269,13 +299,18 @@ std::vector<std::size_t> NearestFirst(std::size_t size, std::size_t centre) {
 
 // The least loss over the grid, then every whole turn between the grid points either side.
 // Where the grid finds nothing, the accepted turns may lie between two grid points that fail
-// for different reasons. Pruning skips the turns that surely give no accepted design
-// (SurelyRejected); where the grid then finds nothing, the skipped grid points are tried after
-// all, so that the search between them sees the same reasons as without pruning.
+// for different reasons. A grid point that surely gives no accepted design has the reason
+// told without a run (SurelyRejected), analysed or not, so that the search between the grid's
+// points is the same with pruning as without; pruning leaves such points unrun.
 Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool prune) {
-  std::vector<std::optional<Outcome>> outcomes(grid.size());
+  std::vector<Outcome> outcomes(grid.size(), Outcome::NoDesign);
   const auto tryAt = [&](std::size_t i) {
-    if (!prune || !search.SurelyRejected(grid[i])) outcomes[i] = search.Try(grid[i]);
+    outcomes[i] = search.SurelyRejected(grid[i]);
+    if (outcomes[i] == Outcome::Accepted) {
+      outcomes[i] = search.Try(grid[i]);
+    } else if (!prune) {
+      search.Try(grid[i]);
+    }
   };
   for (std::size_t i : CoarseFirst(grid.size())) tryAt(i);
   const auto bestIndex = [&] {
@@ -284,12 +319,9 @@ Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool p
   };
   for (std::size_t i : NearestFirst(grid.size(), search.Found() ? bestIndex() : 0)) tryAt(i);
   if (!search.Found()) {
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-      if (!outcomes[i]) outcomes[i] = search.Try(grid[i]);
-    }
     for (std::size_t i = 1; i < grid.size(); ++i) {
-      if (*outcomes[i] == *outcomes[i - 1]) continue;
-      TryBetween(search, grid[i - 1], grid[i], prune);
+      if (SameReason(outcomes[i], outcomes[i - 1])) continue;
+      TryBetween(search, grid[i - 1], grid[i]);
     }
     return search.Result();
   }
@@ -298,7 +330,7 @@ Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool p
   const int to = at + 1 == grid.size() ? grid[at] : grid[at + 1] - 1;
   for (int n = from; n <= to; ++n) {
     if (std::binary_search(grid.begin(), grid.end(), n)) continue;
-    if (!prune || !search.SurelyRejected(n)) search.Try(n);
+    if (!search.Skips(n)) search.Try(n);
   }
   return search.Result();
 }

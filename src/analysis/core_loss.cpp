@@ -43,6 +43,31 @@ bool CurvesMayHold(const LossCurvesAt& at, double lnF, double lnB) {
   return false;
 }
 
+// The peak flux densities between which the curves of one temperature may hold a point at
+// this frequency (see CurvesMayHold), widened by `span`.
+void WidenByCurvesOf(const LossCurvesAt& at, double lnF, FluxSpan& span) {
+  const auto& curves = at.curves;
+  if (curves.empty()) return;
+  const double lowF = lnF + std::log1p(-kFrequencyMargin);
+  const double highF = lnF + std::log1p(kFrequencyMargin);
+  if (highF < curves.front().lnFrequencyHz || lowF > curves.back().lnFrequencyHz) return;
+  const auto widen = [&](const LossCurve& a, const LossCurve& b) {
+    if (a.lnPeakT.empty() || b.lnPeakT.empty()) return;
+    const double low = std::max(a.lnPeakT.front(), b.lnPeakT.front()) - kLnFluxMargin;
+    const double high = std::min(a.lnPeakT.back(), b.lnPeakT.back()) + kLnFluxMargin;
+    if (low > high) return;
+    span.leastT = std::min(span.leastT, std::exp(low));
+    span.mostT = std::max(span.mostT, std::exp(high));
+  };
+  if (curves.size() == 1) return widen(curves.front(), curves.front());
+  std::size_t hi = 1;
+  while (hi + 1 < curves.size() && curves[hi].lnFrequencyHz < lowF) ++hi;
+  for (; hi < curves.size(); ++hi) {
+    widen(curves[hi - 1], curves[hi]);
+    if (curves[hi].lnFrequencyHz >= highF) break;
+  }
+}
+
 // ⟨|cos θ|^α⟩ over a period, Γ((α+1)/2) / (√π · Γ(α/2 + 1)).
 double MeanPowerOfCosine(double alpha) {
   return std::tgamma((alpha + 1) / 2) / (std::sqrt(std::numbers::pi) * std::tgamma(alpha / 2 + 1));
@@ -215,4 +240,15 @@ double LossDensityFloor(const Material& material, double frequencyHz, const Flux
     return DensityOf(model, flux).wm3;
   }
   return 0;
+}
+
+FluxSpan LossDataFluxSpan(const Material& material, double frequencyHz) {
+  if (material.lossCurves.empty()) {
+    // Ranges of frequency only: every flux, where the frequency lies within them.
+    return LossDataMayCover(material, frequencyHz, 1) ? FluxSpan{0, HUGE_VAL} : FluxSpan{};
+  }
+  FluxSpan span;
+  const double lnF = std::log(frequencyHz);
+  for (const LossCurvesAt& at : material.lossCurves) WidenByCurvesOf(at, lnF, span);
+  return span;
 }

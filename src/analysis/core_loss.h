@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "catalogue.h"
@@ -64,6 +65,17 @@ bool LossDataMayCover(const Material& material, double frequencyHz, double peakT
 //    temperature, and no loss data: 0, no floor.
 double LossDensityFloor(const Material& material, double frequencyHz, const FluxWaveform& flux,
                         double fromC, double toC);
+
+// The peak flux densities, at a frequency, outside which LossDataMayCover surely finds no
+// point: no more than its least and no less than its most. Empty (least above most) where it
+// finds none at this frequency.
+struct FluxSpan {
+  double leastT = HUGE_VAL;
+  double mostT = -HUGE_VAL;
+
+  bool Empty() const { return leastT > mostT; }
+};
+FluxSpan LossDataFluxSpan(const Material& material, double frequencyHz);
 
 // The source IDs of the data ChooseLossModel takes for `material` (the catalogue's
 // SOURCES.md); empty without loss data.

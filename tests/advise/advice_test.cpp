@@ -191,6 +191,28 @@ TEST(Advice, PruningLosesNoCandidateForAFlybackOverTheWholeCatalogue) {
   EXPECT_EQ(Rows(pruned), Rows(AdviseOn(catalogue, request)));
 }
 
+// Where no grid point of a core is accepted, the turns between two points that both lie
+// outside the loss data are searched when one lies above the data's fluxes and the other
+// below them. A push-pull converter (155 V to 15 V at 2 A) on a large ring of 78 at 200 kHz:
+// its range of turns begins where the flux lies above the curves and its next grid points lie
+// below them; only 5 turns are accepted, with either pruning.
+TEST(Advice, FindsTheTurnsBetweenFluxesAboveAndBelowTheLossData) {
+  const DesignFields pushPull{
+      {"40", "24", "10", "", "155", "15", "40", "1", "1", "", "", "0,2", "", "2"}, 1, 21};
+  Catalogue catalogue;
+  catalogue.cores.push_back(CoreNamed("T 76/44/71"));
+  catalogue.materials = BuiltInCatalogue().materials;
+  AdviceRequest request = Request(catalogue, {"78"});
+  request.design = pushPull;
+  request.frequencyHz = 200e3;
+  for (bool prune : {true, false}) {
+    request.prune = prune;
+    const auto cs = AdviseOn(catalogue, request);
+    ASSERT_EQ(cs.size(), 1u) << prune;
+    EXPECT_EQ(cs.front().turns, 5) << prune;
+  }
+}
+
 // A made-up catalogue whose ranking follows from figures worked out by hand.
 //
 // Material "Testium": one Steinmetz range, Pv = k · f^α · B̂^β with k = 1, α = 1.5, β = 2.5,
