@@ -40,9 +40,9 @@ struct AdviceRequest {
   // Skip a core whose window cannot hold the windings even at the fewest turns, find the
   // most turns that fit by bisection, skip without a run the turns that surely give no
   // accepted design (flux over the margin or beyond the loss data at any temperature), and
-  // leave unanalysed a design whose copper loss alone reaches the least loss found on the
-  // core. Off (the same turns searched, each run and analysed) only to check that pruning
-  // loses nothing.
+  // leave unrun or unanalysed a design whose floors of the core and copper losses reach the
+  // least loss found on the core. Off (the same turns searched, each run and analysed) only
+  // to check that pruning loses nothing.
   bool prune = true;
   unsigned threads = 0;  // 0: as many as the machine has
   // Told after each core, from whichever thread tried it, how many of how many cores are
