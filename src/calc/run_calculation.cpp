@@ -65,7 +65,7 @@ void RunContext::BlankLine() const {
 void RunContext::Say(ReportText text, std::initializer_list<SaidPiece> pieces) const {
   RecordLine line{text, {}};
   line.pieces.reserve(pieces.size());
-  const std::vector<FigureUnit> units = FigureUnitsOf(text);
+  const std::span<const FigureUnit> units = FigureUnitsOf(text);
   std::size_t figure = 0;
   for (const SaidPiece& said : pieces) {
     line.pieces.push_back(said.piece);

@@ -88,9 +88,9 @@ const std::string& RunRecord::Caption(int label) const {
   return captions[static_cast<std::size_t>(slot - std::begin(kCaptionLabels))];
 }
 
-std::vector<FigureUnit> FigureUnitsOf(ReportText text) {
+std::span<const FigureUnit> FigureUnitsOf(ReportText text) {
   for (const Units& entry : kUnits) {
-    if (entry.text == text) return {entry.units.begin(), entry.units.begin() + entry.count};
+    if (entry.text == text) return {entry.units.data(), entry.count};
   }
   return {};
 }

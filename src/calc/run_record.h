@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -84,7 +85,7 @@ struct RunRecord {
 };
 
 // The units of the numbers a line of that text holds, in order.
-std::vector<FigureUnit> FigureUnitsOf(ReportText text);
+std::span<const FigureUnit> FigureUnitsOf(ReportText text);
 
 // The line as the report writes it, in `language` with `decimalSeparator` in its numbers.
 std::string LineText(const RecordLine& line, Language language,
