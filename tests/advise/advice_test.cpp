@@ -183,7 +183,7 @@ TEST(Advice, PruningLosesNoCandidateForAFlyback) {
 
 TEST(Advice, PruningLosesNoCandidateForAFlybackOverTheWholeCatalogue) {
   const Catalogue& catalogue = BuiltInCatalogue();
-  AdviceRequest request = Request(catalogue, {"N87"});
+  AdviceRequest request = Request(catalogue, {"N87", "78", "3C90"});
   request.design = kFlyback;
   const auto pruned = AdviseOn(catalogue, request);
   EXPECT_GT(pruned.size(), 10u);
