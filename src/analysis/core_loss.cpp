@@ -15,57 +15,47 @@ namespace {
 constexpr double kFrequencyMargin = 1e-3;
 constexpr double kLnFluxMargin = 1e-6;
 
-// Whether a curve holds a flux, to the margin.
-bool CurveHolds(const LossCurve& c, double lnB) {
-  return !c.lnPeakT.empty() && lnB >= c.lnPeakT.front() - kLnFluxMargin &&
-         lnB <= c.lnPeakT.back() + kLnFluxMargin;
-}
-
-// Whether the curves of one temperature may hold a point: the frequency within their span,
-// and the flux within both curves that a frequency within the margin falls between (the
-// curves' interpolation takes the curve below and the one above it).
-bool CurvesMayHold(const LossCurvesAt& at, double lnF, double lnB) {
-  const auto& curves = at.curves;
-  if (curves.empty()) return false;
-  const double lowF = lnF + std::log1p(-kFrequencyMargin);
-  const double highF = lnF + std::log1p(kFrequencyMargin);
-  if (highF < curves.front().lnFrequencyHz || lowF > curves.back().lnFrequencyHz) return false;
-  if (curves.size() == 1) return CurveHolds(curves.front(), lnB);
-  // The upper curve of the pair a frequency falls between, as the interpolation picks it.
-  const auto upper = [&](double x) {
-    std::size_t hi = 1;
-    while (hi + 1 < curves.size() && curves[hi].lnFrequencyHz < x) ++hi;
-    return hi;
-  };
-  for (std::size_t hi = upper(lowF); hi <= upper(highF); ++hi) {
-    if (CurveHolds(curves[hi - 1], lnB) && CurveHolds(curves[hi], lnB)) return true;
-  }
-  return false;
-}
-
-// The peak flux densities between which the curves of one temperature may hold a point at
-// this frequency (see CurvesMayHold), widened by `span`.
-void WidenByCurvesOf(const LossCurvesAt& at, double lnF, FluxSpan& span) {
+// The spans of ln B̂, to the margins, that the curves of one temperature hold at a frequency
+// within the margin of ln f: for each pair of curves such a frequency may fall between (the
+// curves' interpolation takes the curve below and the one above it), the fluxes both hold;
+// `held(lowLnB, highLnB)` is told each span that is not empty.
+template <typename Held>
+void ForEachHeldSpan(const LossCurvesAt& at, double lnF, Held held) {
   const auto& curves = at.curves;
   if (curves.empty()) return;
   const double lowF = lnF + std::log1p(-kFrequencyMargin);
   const double highF = lnF + std::log1p(kFrequencyMargin);
   if (highF < curves.front().lnFrequencyHz || lowF > curves.back().lnFrequencyHz) return;
-  const auto widen = [&](const LossCurve& a, const LossCurve& b) {
+  const auto both = [&](const LossCurve& a, const LossCurve& b) {
     if (a.lnPeakT.empty() || b.lnPeakT.empty()) return;
     const double low = std::max(a.lnPeakT.front(), b.lnPeakT.front()) - kLnFluxMargin;
     const double high = std::min(a.lnPeakT.back(), b.lnPeakT.back()) + kLnFluxMargin;
-    if (low > high) return;
-    span.leastT = std::min(span.leastT, std::exp(low));
-    span.mostT = std::max(span.mostT, std::exp(high));
+    if (low <= high) held(low, high);
   };
-  if (curves.size() == 1) return widen(curves.front(), curves.front());
+  if (curves.size() == 1) return both(curves.front(), curves.front());
   std::size_t hi = 1;
   while (hi + 1 < curves.size() && curves[hi].lnFrequencyHz < lowF) ++hi;
   for (; hi < curves.size(); ++hi) {
-    widen(curves[hi - 1], curves[hi]);
+    both(curves[hi - 1], curves[hi]);
     if (curves[hi].lnFrequencyHz >= highF) break;
   }
+}
+
+// Whether the curves of one temperature may hold a point.
+bool CurvesMayHold(const LossCurvesAt& at, double lnF, double lnB) {
+  bool holds = false;
+  ForEachHeldSpan(at, lnF,
+                  [&](double low, double high) { holds = holds || (lnB >= low && lnB <= high); });
+  return holds;
+}
+
+// The peak flux densities between which the curves of one temperature may hold a point at
+// this frequency, widened by `span`.
+void WidenByCurvesOf(const LossCurvesAt& at, double lnF, FluxSpan& span) {
+  ForEachHeldSpan(at, lnF, [&](double low, double high) {
+    span.leastT = std::min(span.leastT, std::exp(low));
+    span.mostT = std::max(span.mostT, std::exp(high));
+  });
 }
 
 // ⟨|cos θ|^α⟩ over a period, Γ((α+1)/2) / (√π · Γ(α/2 + 1)).
