@@ -22,10 +22,11 @@ unsigned ThreadCount(unsigned asked, std::size_t work) {
 
 }  // namespace
 
-std::vector<const Material*> MaterialsWithLossData(const Catalogue& catalogue) {
+std::vector<const Material*> MaterialsWithLossData(const Catalogue& catalogue,
+                                                   LossDataChoice choice) {
   std::vector<const Material*> out;
   for (const Material& m : catalogue.materials) {
-    if (!LossDataSource(m).empty()) out.push_back(&m);
+    if (ChooseLossSource(m, choice)) out.push_back(&m);
   }
   return out;
 }

@@ -36,6 +36,7 @@ struct AdviceRequest {
   std::vector<const Material*> materials;  // the catalogue's
   std::vector<CoreShape> kinds;            // empty: every kind
   AdviceLimits limits;
+  AnalysisChoices choices;  // the loss data and the maximum core temperature
   Ranking ranking = Ranking::TotalLoss;
   // Skip a core whose window cannot hold the windings even at the fewest turns, find the
   // most turns that fit by bisection, skip without a run the turns that surely give no
@@ -64,8 +65,9 @@ struct Candidate {
   bool pareto = false;
 };
 
-// The materials with loss data, in catalogue order.
-std::vector<const Material*> MaterialsWithLossData(const Catalogue& catalogue);
+// The materials with loss data (of the kind `choice` allows), in catalogue order.
+std::vector<const Material*> MaterialsWithLossData(
+    const Catalogue& catalogue, LossDataChoice choice = LossDataChoice::Preferred);
 
 // The candidates whose verdict is "ok" within the limits, best first by the request's
 // ranking, with the Pareto front of volume against total loss marked. Runs the calculation

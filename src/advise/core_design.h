@@ -33,6 +33,7 @@ class CoreDesigns {
   // the run that Aim made (the same at every turns, to the rounding of the pulse).
   FluxWaveform FluxAt(int turns) const;
   double FrequencyHz() const { return frequencyHz_; }
+  Topology TopologyOfDesign() const { return topology_; }
 
  private:
   struct Run {

@@ -162,7 +162,7 @@ class MaterialSearch {
         request_(request),
         prune_(request.prune),
         mostSaturationT_(MostSaturation(material)),
-        dataSpan_(LossDataFluxSpan(material, request.frequencyHz)) {}
+        dataSpan_(LossDataFluxSpan(material, request.frequencyHz, request.choices.lossData)) {}
 
   // The search compares losses only: the strand suggestions are left out here and taken for
   // the best turns at the end (Result), with the same figures.
@@ -186,7 +186,7 @@ class MaterialSearch {
       }
     }
     AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
-                               StrandAdvice::Skip);
+                               StrandAdvice::Skip, request_.choices);
     const Outcome outcome = Judge(r, request_.limits);
     if (outcome != Outcome::Accepted) return outcome;
     if (!best_.result || r.totalLossW < best_.result->totalLossW) best_ = {turns, std::move(r)};
@@ -210,7 +210,9 @@ class MaterialSearch {
     }
     // ChooseLossModel takes the peak of the sine of the same swing, half the swing.
     const double dataPeakT = designs_.AnalysedSwingAt(turns) / 2;
-    if (LossDataMayCover(material_, request_.frequencyHz, dataPeakT)) return Outcome::Accepted;
+    if (LossDataMayCover(material_, request_.frequencyHz, dataPeakT, request_.choices.lossData)) {
+      return Outcome::Accepted;
+    }
     if (dataSpan_.Empty() || dataPeakT < dataSpan_.leastT) return Outcome::SurelyBelowData;
     return dataPeakT > dataSpan_.mostT ? Outcome::SurelyAboveData : Outcome::SurelyInAGap;
   }
@@ -227,9 +229,11 @@ class MaterialSearch {
   // the loss data hold the point at none of those temperatures, no design there is accepted:
   // infinity. The core's volume and thermal resistance are the same at every turns.
   double CoreLossFloorW(int turns, double coolestC) const {
+    const FluxWaveform flux = designs_.FluxAt(turns);
+    const double biasAm = DcBiasFieldAm(designs_.TopologyOfDesign(), flux, material_);
     return kForetoldShare * best_.result->veM3 *
-           LossDensityFloor(material_, designs_.FrequencyHz(), designs_.FluxAt(turns),
-                            coolestC - kSettledWithinK, Hottest());
+           LossDensityFloor(material_, designs_.FrequencyHz(), flux, coolestC - kSettledWithinK,
+                            Hottest(), request_.choices.lossData, biasAm);
   }
 
   // The hottest a design losing less than the least found could settle at: where that loss
@@ -238,7 +242,8 @@ class MaterialSearch {
     const AnalysisResult& best = *best_.result;
     const double ambient = request_.ambientC;
     return std::min({ambient + best.thermalResistanceKW * best.totalLossW,
-                     ambient + request_.limits.maxTemperatureRiseK, best.temperatureLimitC}) +
+                     ambient + request_.limits.maxTemperatureRiseK, best.temperatureLimitC,
+                     request_.choices.maxCoreTemperatureC}) +
            kSettledWithinK;
   }
 
@@ -246,7 +251,8 @@ class MaterialSearch {
   Best Result() const {
     if (!best_.result) return {};
     const auto& design = designs_.At(best_.turns);
-    return {best_.turns, Analyse(*design, material_, core_, wires_, request_.ambientC)};
+    return {best_.turns, Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
+                                 StrandAdvice::Give, request_.choices)};
   }
   bool Found() const { return best_.result.has_value(); }
   int BestTurns() const { return best_.turns; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "copper.h"
 #include "design_limits.h"
@@ -161,9 +162,18 @@ struct AcCaches {
   AcCache secondary;
 };
 
-void EvaluateAt(const DesignInput& d, const Material& material, const Currents& currents,
+// The loss data a design's core loss comes from: the chosen source and the bias it is taken at.
+struct CoreLossData {
+  const Material& material;
+  const LossSource* source;  // nullptr: no loss data
+  double biasAm = 0;
+};
+
+void EvaluateAt(const DesignInput& d, const CoreLossData& loss, const Currents& currents,
                 double temperatureC, AnalysisResult& r, AcCaches* caches = nullptr) {
-  r.lossModel = ChooseLossModel(material, r.frequencyHz, r.flux.swingT / 2, temperatureC);
+  r.lossModel = loss.source ? loss.source->ModelAt(loss.material, {r.frequencyHz, r.flux.swingT / 2,
+                                                                   temperatureC, loss.biasAm})
+                            : LossModel{};
   r.pvWm3 = r.lossModel.Known()
                 ? IgseLossDensity(r.lossModel.ki, r.lossModel.alpha, r.lossModel.beta, r.flux)
                 : 0;
@@ -182,9 +192,13 @@ bool Fits(const WindingInput& w) {
 }
 
 Verdict Judge(const DesignInput& d, const AnalysisResult& r) {
-  if (!Fits(d.primary) || !Fits(d.secondary)) return Verdict::DoesNotFit;
+  if (d.reportWarns || !Fits(d.primary) || !Fits(d.secondary)) return Verdict::DoesNotFit;
   if (!r.lossModel.Known()) return Verdict::Unknown;
-  if (r.thermalRunaway || r.coreTemperatureC >= r.temperatureLimitC) return Verdict::Overheats;
+  const double reached = ReachedCoreTemperatureC(r);
+  if (r.thermalRunaway || reached > r.maxCoreTemperatureC || reached >= r.temperatureLimitC) {
+    return Verdict::Overheats;
+  }
+  if (r.fixedTemperature && reached > r.coreTemperatureC) return Verdict::AboveGivenTemperature;
   if (r.fluxMarginT && *r.fluxMarginT <= 0) return Verdict::Saturates;
   return Verdict::Ok;
 }
@@ -192,17 +206,17 @@ Verdict Judge(const DesignInput& d, const AnalysisResult& r) {
 // The core temperature the losses settle at from `ambientC`, found by iteration: core and
 // copper losses depend on the temperature they cause. `r` is left evaluated at the returned
 // temperature; a temperature past the limit is a thermal runaway, evaluated at the limit.
-double SettleTemperature(const DesignInput& d, const Material& material, const Currents& currents,
+double SettleTemperature(const DesignInput& d, const CoreLossData& loss, const Currents& currents,
                          double ambientC, AnalysisResult& r) {
   double temperature = ambientC;
   AcCaches caches;
   for (int round = 0; round < kMaxRounds; ++round) {
-    EvaluateAt(d, material, currents, temperature, r, &caches);
+    EvaluateAt(d, loss, currents, temperature, r, &caches);
     double next = ambientC + r.thermalResistanceKW * r.totalLossW;
     if (std::abs(next - temperature) < kConvergedK) {
       // Settled with the AC factors kept from earlier rounds: the figures afresh at this
       // temperature, and on from there if they move it.
-      EvaluateAt(d, material, currents, temperature, r);
+      EvaluateAt(d, loss, currents, temperature, r);
       next = ambientC + r.thermalResistanceKW * r.totalLossW;
       if (std::abs(next - temperature) < kConvergedK) return temperature;
       caches = {};
@@ -212,7 +226,7 @@ double SettleTemperature(const DesignInput& d, const Material& material, const C
   }
   r.thermalRunaway = true;
   temperature = std::max(r.temperatureLimitC, ambientC);
-  EvaluateAt(d, material, currents, temperature, r);
+  EvaluateAt(d, loss, currents, temperature, r);
   return temperature;
 }
 
@@ -226,6 +240,8 @@ const char* VerdictKey(Verdict verdict) {
       return "unknown";
     case Verdict::Overheats:
       return "overheats";
+    case Verdict::AboveGivenTemperature:
+      return "above_given_temperature";
     case Verdict::Saturates:
       return "saturates";
     case Verdict::Ok:
@@ -237,16 +253,19 @@ const char* VerdictKey(Verdict verdict) {
 AnalysisResult Analyse(const DesignInput& d, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                        double ambientC, std::optional<double> coreTemperatureC,
-                       StrandAdvice strands) {
+                       StrandAdvice strands, const AnalysisChoices& choices) {
   AnalysisResult r;
   r.material = material.name;
-  r.lossData = LossDataSource(material);
+  const LossSource* source = ChooseLossSource(material, choices.lossData);
+  if (source) r.lossData = source->DataSource(material);
   const double area = core ? core->aeM2 : d.coreAreaM2;
   r.core = core ? core->name : std::string();
   r.veM3 = core ? core->veM3 : d.coreAreaM2 * d.pathLengthM;
   r.frequencyHz = 1 / (d.pulseS + d.pauseS);
   // The same volt-seconds on another cross-section give the swing in proportion.
   r.flux = FluxFor(d.topology, d.pulseS, d.pauseS, d.inductionSwingT * d.coreAreaM2 / area);
+  r.biasAm = DcBiasFieldAm(d.topology, r.flux, material);
+  const CoreLossData loss{material, source, r.biasAm};
 
   const double duty = d.pulseS / (d.pulseS + d.pauseS);
   const WindingCurrents waveforms =
@@ -257,15 +276,17 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
                           ChooseWire(wires, d.primary.minDiameterM, d.primary.maxDiameterM),
                           ChooseWire(wires, d.secondary.minDiameterM, d.secondary.maxDiameterM)};
   r.thermalResistanceKW = ThermalResistance(r.veM3);
+  r.ambientC = ambientC;
   r.temperatureLimitC = std::min(material.curieC.value_or(kRunawayC), kRunawayC);
+  r.maxCoreTemperatureC = choices.maxCoreTemperatureC;
 
   double temperature = 0;
   if (coreTemperatureC) {
     temperature = *coreTemperatureC;
     r.fixedTemperature = true;
-    EvaluateAt(d, material, currents, temperature, r);
+    EvaluateAt(d, loss, currents, temperature, r);
   } else {
-    temperature = SettleTemperature(d, material, currents, ambientC, r);
+    temperature = SettleTemperature(d, loss, currents, ambientC, r);
   }
   // Strands are a suggestion beside the figures: sought once, at the temperature reached.
   const auto suggest = [&](const WindingInput& w, const Spectrum& current, WindingFigures& f) {
@@ -279,10 +300,34 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
   }
   r.coreTemperatureC = temperature;
   r.temperatureRiseK = r.thermalResistanceKW * r.totalLossW;
-  r.saturationT = SaturationAt(material, temperature);
-  if (r.saturationT) r.fluxMarginT = kSaturationShare * *r.saturationT - r.flux.peakT;
+  r.temperatureLowerBound = !r.lossModel.Known() && !r.fixedTemperature;
+  // After a runaway the temperature is not known, without loss data only its lower bound: Bsat,
+  // which falls as the core warms, is then not known either.
+  if (!r.thermalRunaway && !r.temperatureLowerBound) {
+    r.saturationT = SaturationAt(material, temperature);
+    if (r.saturationT) r.fluxMarginT = kSaturationShare * *r.saturationT - r.flux.peakT;
+  }
+  if (const LossSource* other = SecondLossSource(material, source); other && r.lossModel.inRange) {
+    const LossPoint point{r.frequencyHz, r.flux.swingT / 2, temperature, r.biasAm};
+    const LossModel model = other->ModelAt(material, point);
+    if (model.inRange) {
+      const double pv = IgseLossDensity(model.ki, model.alpha, model.beta, r.flux);
+      r.secondLoss = SecondLossFigure{model.name, other->DataSource(material), pv, pv * r.veM3};
+    }
+  }
   r.verdict = Judge(d, r);
   return r;
+}
+
+double ReachedCoreTemperatureC(const AnalysisResult& r) {
+  if (!r.fixedTemperature) return r.coreTemperatureC;
+  return std::max(r.coreTemperatureC, r.ambientC + r.temperatureRiseK);
+}
+
+double DcBiasFieldAm(Topology topology, const FluxWaveform& flux, const Material& material) {
+  if (topology != Topology::Flyback || !(material.initialPermeability > 0)) return 0;
+  constexpr double kMu0 = 4e-7 * std::numbers::pi;  // H/m
+  return (flux.peakT - flux.swingT / 2) / (kMu0 * material.initialPermeability);
 }
 
 double CopperLossFloorW(const DesignInput& d, const std::vector<WireSize>& wires, double ambientC,

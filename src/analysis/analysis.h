@@ -33,6 +33,7 @@ struct DesignInput {
   double pathLengthM = 0;      // and magnetic path length
   double windingBreadthM = 0;  // the report's winding length
   double primaryCurrentA = 0;  // as entered
+  bool reportWarns = false;    // the report has red warnings: the design does not work as given
   WindingInput primary;
   WindingInput secondary;
 };
@@ -45,14 +46,20 @@ struct CoreInput {
 };
 
 // The verdict on a design, the first rule that holds:
-//  - DoesNotFit: a winding does not fit the window (the report is red);
-//  - Unknown: the material has no loss data, so neither loss nor temperature is known;
+//  - DoesNotFit: the report has red warnings (a winding does not fit the window, a flyback's gap
+//    is below the least it needs, ...), so the design does not work as given;
+//  - Unknown: the material has no loss data (of the kind asked for), so neither loss nor
+//    temperature is known;
 //  - Overheats: the temperature has no fixed point below the material's limit (thermal
-//    runaway), or the core is at or above that limit: its Curie point, or kRunawayC;
+//    runaway), or the core is above the maximum core temperature (the user's, by default
+//    kDefaultMaxCoreC) or at its Curie point; with a fixed core temperature, the hotter of it
+//    and the ambient plus the rise the losses cause is the core's;
+//  - AboveGivenTemperature: with a fixed core temperature, the ambient plus the rise the losses
+//    cause exceeds it, so the losses were taken at a temperature the core does not hold;
 //  - Saturates: the peak flux density reaches kSaturationShare of Bsat at the core temperature;
 //  - Ok, with the flux and temperature margins.
-enum class Verdict { DoesNotFit, Unknown, Overheats, Saturates, Ok };
-// "does_not_fit", "unknown", "overheats", "saturates", "ok"
+enum class Verdict { DoesNotFit, Unknown, Overheats, AboveGivenTemperature, Saturates, Ok };
+// "does_not_fit", "unknown", "overheats", "above_given_temperature", "saturates", "ok"
 const char* VerdictKey(Verdict verdict);
 
 // Bunched strands of a thinner standard wire with less AC loss than the chosen wire.
@@ -73,6 +80,15 @@ struct WindingFigures {
   std::optional<StrandSuggestion> strands;
 };
 
+// The figure of the loss data not chosen, where the measured data and the makers' curves both
+// hold the point: shown beside the chosen one, so that their spread is seen.
+struct SecondLossFigure {
+  std::string model;  // LossSourceKey of the other source
+  std::string data;   // its source IDs
+  double pvWm3 = 0;
+  double coreLossW = 0;
+};
+
 struct AnalysisResult {
   std::string material;
   std::string core;  // empty: the calculation's own core
@@ -81,7 +97,9 @@ struct AnalysisResult {
   FluxWaveform flux;
   LossModel lossModel;
   std::string lossData;  // where the model's figures come from: the catalogue's source IDs
-  double pvWm3 = 0;      // 0 where the loss model is unknown: then the loss is not known
+  double biasAm = 0;     // the DC bias field the core's loss is taken at
+  std::optional<SecondLossFigure> secondLoss;
+  double pvWm3 = 0;  // 0 where the loss model is unknown: then the loss is not known
   double coreLossW = 0;
   WindingFigures primary;
   WindingFigures secondary;
@@ -89,21 +107,40 @@ struct AnalysisResult {
   double copperLossW = 0;
   double totalLossW = 0;
   double thermalResistanceKW = 0;
-  double temperatureRiseK = 0;        // thermal resistance × total loss
-  double coreTemperatureC = 0;        // the state the losses belong to; the limit on overheating
-  bool fixedTemperature = false;      // the core temperature was given, not estimated
-  bool thermalRunaway = false;        // no fixed point below the limit: hotter than it
-  double temperatureLimitC = 0;       // the material's Curie point, or kRunawayC
-  std::optional<double> saturationT;  // Bsat at the core temperature
-  std::optional<double> fluxMarginT;  // kSaturationShare · Bsat − peak flux density
+  double ambientC = 0;
+  double temperatureRiseK = 0;     // thermal resistance × total loss
+  double coreTemperatureC = 0;     // the state the losses belong to; the limit on overheating
+  bool fixedTemperature = false;   // the core temperature was given, not estimated
+  bool thermalRunaway = false;     // no fixed point below the limit: hotter than it
+  double temperatureLimitC = 0;    // the material's Curie point, or kRunawayC
+  double maxCoreTemperatureC = 0;  // the user's limit
+  // Without loss data, the temperature the copper loss alone gives: the core is at least as hot.
+  bool temperatureLowerBound = false;
+  // Bsat at the core temperature, and kSaturationShare · Bsat − peak flux density; none after a
+  // thermal runaway, whose temperature is not known.
+  std::optional<double> saturationT;
+  std::optional<double> fluxMarginT;
   Verdict verdict = Verdict::Ok;
 };
+
+// The temperature the core reaches: the settled one, or with a fixed core temperature the hotter
+// of it and the ambient plus the rise the losses there cause.
+double ReachedCoreTemperatureC(const AnalysisResult& r);
 
 // The share of Bsat the peak flux may reach: Bsat is measured at 1200 A/m, deep in
 // saturation; the permeability has collapsed well before it (the usual design rule).
 inline constexpr double kSaturationShare = 0.8;
 // Without a Curie point, the temperature taken as a thermal runaway.
 inline constexpr double kRunawayC = 400;
+// The usual maximum working temperature of a power ferrite core: the makers' loss minimum lies
+// at 80–100 °C and their data end near 120–140 °C.
+inline constexpr double kDefaultMaxCoreC = 100;
+
+// What the user chooses beside the design: which loss data, and the hottest the core may be.
+struct AnalysisChoices {
+  LossDataChoice lossData = LossDataChoice::Preferred;
+  double maxCoreTemperatureC = kDefaultMaxCoreC;
+};
 
 // With `coreTemperatureC` the losses are taken at that core temperature (no thermal
 // estimate; the temperature rise the losses would cause is still given); without it, at the
@@ -115,7 +152,14 @@ enum class StrandAdvice { Give, Skip };
 AnalysisResult Analyse(const DesignInput& design, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                        double ambientC, std::optional<double> coreTemperatureC = std::nullopt,
-                       StrandAdvice strands = StrandAdvice::Give);
+                       StrandAdvice strands = StrandAdvice::Give,
+                       const AnalysisChoices& choices = {});
+
+// The DC bias field a design's core sits at, A/m: a flyback's winding carries the magnetising
+// current's mean, which holds the flux at its mean B_dc = B_peak − ΔB/2 (boundary conduction,
+// from zero). The ferrite sees H = B_dc / (μ₀ · μᵢ), which is N · I_dc / l_e for an ungapped core;
+// in a gapped one the rest of N · I_dc drops across the gap. Other converters: none known.
+double DcBiasFieldAm(Topology topology, const FluxWaveform& flux, const Material& material);
 
 // No more than the copper loss Analyse finds for `design` at any core temperature from
 // `ambientC` to `hottestC`, without the loss model or the temperature loop: each winding's

@@ -31,12 +31,13 @@ RowValue MaybeNumber(const std::optional<double>& value) {
 
 const Bilingual kNoData{"нет данных", "no data"};
 
-RowValue LossModelValue(const LossModel& model) {
-  if (model.name == "igse") return Name(model.name, Bilingual{"iGSE", "iGSE"});
-  if (model.name == "steinmetz")
-    return Name(model.name, Bilingual{"Штейнмец → iGSE", "Steinmetz → iGSE"});
-  if (model.name == "curves")
-    return Name(model.name, Bilingual{"кривые изготовителя → iGSE", "maker's curves → iGSE"});
+RowValue LossModelValue(const std::string& name) {
+  if (name == "measured")
+    return Name(name, Bilingual{"измерения сердечника → iGSE", "measured core → iGSE"});
+  if (name == "igse") return Name(name, Bilingual{"iGSE", "iGSE"});
+  if (name == "steinmetz") return Name(name, Bilingual{"Штейнмец → iGSE", "Steinmetz → iGSE"});
+  if (name == "curves")
+    return Name(name, Bilingual{"кривые изготовителя → iGSE", "maker's curves → iGSE"});
   return Name("none", kNoData);
 }
 
@@ -45,11 +46,34 @@ RowValue LossValue(const AnalysisResult& r, double value) {
   return MaybeNumber(r.lossModel.Known() ? std::optional<double>(value) : std::nullopt);
 }
 
-// The core temperature; after a thermal runaway only that it lies above the limit.
+// A temperature that is a bound, not a value: "above 210", "at least 45.2".
+RowValue BoundValue(double value, const Bilingual& words) {
+  const std::string number = DecimalText(value, Digits::SignificantFigures(kKeyDigits));
+  return Name(words.english + " " + number,
+              Bilingual{words.russian + " " + number, words.english + " " + number});
+}
+
+const Bilingual kAbove{"выше", "above"};
+
+// The core temperature; after a thermal runaway only that it lies above the limit; without loss
+// data, the copper's alone, which the core reaches at least.
 RowValue CoreTemperatureValue(const AnalysisResult& r) {
-  if (!r.thermalRunaway) return Number(r.coreTemperatureC);
-  const std::string limit = DecimalText(r.temperatureLimitC, Digits::SignificantFigures(6));
-  return Name("above " + limit, Bilingual{"выше " + limit, "above " + limit});
+  if (r.thermalRunaway) return BoundValue(r.temperatureLimitC, kAbove);
+  if (r.temperatureLowerBound) return BoundValue(r.coreTemperatureC, {"не ниже", "at least"});
+  return Number(r.coreTemperatureC);
+}
+
+// The rise; after a thermal runaway only that it reaches past the limit.
+RowValue RiseValue(const AnalysisResult& r) {
+  if (r.thermalRunaway) return BoundValue(r.temperatureLimitC - r.ambientC, kAbove);
+  return Number(r.temperatureRiseK);
+}
+
+// The margin to the user's maximum core temperature; none after a thermal runaway or without
+// loss data (the temperature is then a bound).
+RowValue TemperatureMarginValue(const AnalysisResult& r) {
+  if (r.thermalRunaway || r.temperatureLowerBound) return MaybeNumber(std::nullopt);
+  return Number(r.maxCoreTemperatureC - ReachedCoreTemperatureC(r));
 }
 
 RowValue CoreValue(const std::string& core) {
@@ -123,7 +147,7 @@ const std::vector<RowEntry<Result>>& HeadEntries() {
        {"Модель потерь", "Loss model"},
        kNone,
        1,
-       [](const Result& r) { return LossModelValue(r.lossModel); }},
+       [](const Result& r) { return LossModelValue(r.lossModel.name); }},
       {"loss_model_in_range",
        {"В пределах данных модели", "Within the model's data"},
        kNone,
@@ -136,6 +160,11 @@ const std::vector<RowEntry<Result>>& HeadEntries() {
        [](const Result& r) {
          return r.lossData.empty() ? Name("none", kNoData) : Name(r.lossData);
        }},
+      {"dc_bias_a_m",
+       {"Подмагничивание H", "DC bias field H"},
+       {"А/м", "A/m"},
+       1,
+       [](const Result& r) { return Number(r.biasAm); }},
       {"loss_alpha",
        {"Показатель α", "Exponent α"},
        kNone,
@@ -156,6 +185,25 @@ const std::vector<RowEntry<Result>>& HeadEntries() {
        kWatt,
        1,
        [](const Result& r) { return LossValue(r, r.coreLossW); }},
+      {"loss_model_other",
+       {"Другие данные о потерях", "Other loss data"},
+       kNone,
+       1,
+       [](const Result& r) { return LossModelValue(r.secondLoss ? r.secondLoss->model : ""); }},
+      {"pv_other_w_m3",
+       {"Удельные потери по другим данным", "Loss density by the other data"},
+       {"кВт/м³", "kW/m³"},
+       kKilo,
+       [](const Result& r) {
+         return MaybeNumber(r.secondLoss ? std::optional(r.secondLoss->pvWm3) : std::nullopt);
+       }},
+      {"core_loss_other_w",
+       {"Потери в сердечнике по другим данным", "Core loss by the other data"},
+       kWatt,
+       1,
+       [](const Result& r) {
+         return MaybeNumber(r.secondLoss ? std::optional(r.secondLoss->coreLossW) : std::nullopt);
+       }},
       {"skin_depth_mm",
        {"Толщина скин-слоя", "Skin depth"},
        kMm,
@@ -250,7 +298,7 @@ const std::vector<RowEntry<Result>>& TailEntries() {
        {"Перегрев", "Temperature rise"},
        {"К", "K"},
        1,
-       [](const Result& r) { return Number(r.temperatureRiseK); }},
+       [](const Result& r) { return RiseValue(r); }},
       {"core_temperature_fixed",
        {"Температура сердечника задана", "Core temperature given"},
        kNone,
@@ -271,11 +319,16 @@ const std::vector<RowEntry<Result>>& TailEntries() {
        {"°C", "°C"},
        1,
        [](const Result& r) { return Number(r.temperatureLimitC); }},
+      {"max_core_temperature_c",
+       {"Наибольшая температура сердечника", "Maximum core temperature"},
+       {"°C", "°C"},
+       1,
+       [](const Result& r) { return Number(r.maxCoreTemperatureC); }},
       {"temperature_margin_k",
        {"Запас по температуре", "Temperature margin"},
        {"К", "K"},
        1,
-       [](const Result& r) { return Number(r.temperatureLimitC - r.coreTemperatureC); }},
+       [](const Result& r) { return TemperatureMarginValue(r); }},
       {"bsat_t",
        {"Индукция насыщения при этой температуре", "Saturation flux density at this temperature"},
        kTesla,
@@ -381,9 +434,12 @@ std::string ShownNumber(double value, std::string_view separator) {
 
 const Bilingual& VerdictWords(Verdict verdict) {
   static const Bilingual kOk{"в норме", "within limits"};
-  static const Bilingual kDoesNotFit{"обмотки не помещаются", "windings do not fit"};
+  static const Bilingual kDoesNotFit{"не годится: в отчёте предупреждения",
+                                     "does not fit: the report has warnings"};
   static const Bilingual kUnknown{"неизвестно: нет данных о потерях", "unknown: no loss data"};
   static const Bilingual kOverheats{"перегрев", "overheats"};
+  static const Bilingual kAboveGiven{"горячее заданной температуры сердечника",
+                                     "hotter than the given core temperature"};
   static const Bilingual kSaturates{"насыщение", "saturates"};
   switch (verdict) {
     case Verdict::DoesNotFit:
@@ -392,6 +448,8 @@ const Bilingual& VerdictWords(Verdict verdict) {
       return kUnknown;
     case Verdict::Overheats:
       return kOverheats;
+    case Verdict::AboveGivenTemperature:
+      return kAboveGiven;
     case Verdict::Saturates:
       return kSaturates;
     case Verdict::Ok:

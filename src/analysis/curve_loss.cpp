@@ -49,12 +49,37 @@ double OnCurve(const LossCurve& c, double lnB, bool& inRange) {
   return Lerp(c.lnLossWm3[k.lo], c.lnLossWm3[k.lo + 1], k.w);
 }
 
+// The slope in ln f between two neighbouring curves at the middle of the fluxes both hold (or
+// of the two curves' spans, where they share none), held within the Steinmetz bounds: one
+// exponent for every flux, so that a loss carried beyond the curves' frequencies still rises with
+// the flux as the edge curve does.
+double EdgeAlpha(const LossCurve& a, const LossCurve& b) {
+  const double low = std::max(a.lnPeakT.front(), b.lnPeakT.front());
+  const double high = std::min(a.lnPeakT.back(), b.lnPeakT.back());
+  const double lnB =
+      low <= high
+          ? (low + high) / 2
+          : (a.lnPeakT.front() + a.lnPeakT.back() + b.lnPeakT.front() + b.lnPeakT.back()) / 4;
+  bool ignored = true;
+  const double slope =
+      (OnCurve(b, lnB, ignored) - OnCurve(a, lnB, ignored)) / (b.lnFrequencyHz - a.lnFrequencyHz);
+  return std::clamp(slope, kLeastAlpha, kMostAlpha);
+}
+
 double AtTemperature(const LossCurvesAt& t, double lnF, double lnB, bool& inRange) {
   const auto& curves = t.curves;
   const Bracket k =
       Locate(curves.size(), lnF, [&](std::size_t i) { return curves[i].lnFrequencyHz; });
   inRange = inRange && k.inside;
   if (curves.size() == 1) return OnCurve(curves[0], lnB, inRange);
+  if (k.w < 0 || k.w > 1) {
+    // Beyond the curves' frequencies: the edge curve carried on in frequency with one exponent
+    // (two curves' edge slopes, extrapolated apart, could make the loss fall as the flux rises).
+    const LossCurve& a = curves[k.lo];
+    const LossCurve& b = curves[k.lo + 1];
+    const LossCurve& edge = k.w < 0 ? a : b;
+    return OnCurve(edge, lnB, inRange) + EdgeAlpha(a, b) * (lnF - edge.lnFrequencyHz);
+  }
   return Lerp(OnCurve(curves[k.lo], lnB, inRange), OnCurve(curves[k.lo + 1], lnB, inRange), k.w);
 }
 

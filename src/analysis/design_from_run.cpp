@@ -124,6 +124,7 @@ DesignReading ReadDesign(const CalcState& s, const RunRecord& record) {
   d.pathLengthM = *path * kCentimetre;
   d.windingBreadthM = *breadth * kCentimetre;
   d.primaryCurrentA = s.PrimaryCurrent;
+  d.reportWarns = record.color == ReportColor::Red;
   d.primary = {s.PrimaryTurns, 0, primaryTapped, 0, 0, *primaryWire * kCentimetre};
   d.secondary = {s.SecondaryTurns, 0, secondaryTapped, 0, 0, *secondaryWire * kCentimetre};
   Range(s.PrimaryFitDiameter, s.PrimaryMaxDiameter, s.PrimaryWireDiameter, d.primary);

@@ -106,6 +106,16 @@ struct LossCurvesAt {
   std::vector<LossCurve> curves;
 };
 
+// Measured losses of one real core under sinusoidal flux, smoothed into curves that are read
+// like the makers' (measured_loss.h): at one DC bias field, the curves in rising temperature.
+struct MeasuredLossAt {
+  double biasAm = 0;  // DC magnetic field strength, A/m
+  std::vector<LossCurvesAt> temperatures;
+};
+
+// The source ID (SOURCES.md) of the measured losses.
+inline constexpr char kMeasuredLossSource[] = "MAGNET-MEAS";
+
 enum class MaterialKind { Ferrite, Powder };
 
 struct Material {
@@ -124,6 +134,8 @@ struct Material {
   std::vector<SteinmetzRange> steinmetz;  // in order of frequency
   std::optional<IgseCoefficients> igse;
   std::vector<LossCurvesAt> lossCurves;  // the makers' curves, in rising temperature; often none
+  // Measured losses in rising bias, the first without bias; often none.
+  std::vector<MeasuredLossAt> measuredLoss;
   std::string source;
   std::string notes;       // caveats and corrections (English)
   std::string correction;  // what was corrected in the source's data, in Russian

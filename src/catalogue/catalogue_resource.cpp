@@ -5,6 +5,7 @@
 
 #include "catalogue_table.h"
 #include "loss_curves.h"
+#include "measured_loss.h"
 
 namespace {
 
@@ -18,15 +19,26 @@ QByteArray ReadResource(const QString& name) {
   return file.readAll();
 }
 
-// Each material's data-sheet loss curves, from the file named after it where there is one.
-void AddLossCurves(Catalogue& catalogue) {
+// Each material's data-sheet loss curves and measured losses, from the files named after it
+// where there are some.
+void AddLossData(Catalogue& catalogue) {
+  const auto text = [](const QString& folder, const Material& material, QByteArray& out) {
+    const QString name = folder + QString::fromStdString(material.name) + QStringLiteral(".csv");
+    if (!QFile::exists(kFolder + name)) return std::string();
+    out = ReadResource(name);
+    return name.toStdString();
+  };
   for (Material& material : catalogue.materials) {
-    const QString name =
-        QStringLiteral("loss-curves/%1.csv").arg(QString::fromStdString(material.name));
-    if (!QFile::exists(kFolder + name)) continue;
-    const QByteArray text = ReadResource(name);
-    material.lossCurves =
-        ReadLossCurves(name.toStdString(), std::string_view(text.constData(), text.size()));
+    QByteArray bytes;
+    if (const std::string name = text(QStringLiteral("loss-curves/"), material, bytes);
+        !name.empty()) {
+      material.lossCurves = ReadLossCurves(name, std::string_view(bytes.constData(), bytes.size()));
+    }
+    if (const std::string name = text(QStringLiteral("loss-measured/"), material, bytes);
+        !name.empty()) {
+      material.measuredLoss = SmoothMeasuredRows(
+          ReadMeasuredRows(name, std::string_view(bytes.constData(), bytes.size())));
+    }
   }
 }
 
@@ -38,7 +50,7 @@ Catalogue Load() {
   catalogue.cores = ReadCores(std::string_view(cores.constData(), cores.size()));
   catalogue.materials = ReadMaterials(std::string_view(materials.constData(), materials.size()));
   catalogue.wires = ReadWires(std::string_view(wires.constData(), wires.size()));
-  AddLossCurves(catalogue);
+  AddLossData(catalogue);
   return catalogue;
 }
 

@@ -195,7 +195,8 @@ TEST(Advice, PruningLosesNoCandidateForAFlybackOverTheWholeCatalogue) {
 // outside the loss data are searched when one lies above the data's fluxes and the other
 // below them. A push-pull converter (155 V to 15 V at 2 A) on a large ring of 78 at 200 kHz:
 // its range of turns begins where the flux lies above the curves and its next grid points lie
-// below them; only 5 turns are accepted, with either pruning.
+// below them; only 5 turns are accepted, with either pruning. The makers' curves of 78 are
+// asked for: they reach higher fluxes than its measured core.
 TEST(Advice, FindsTheTurnsBetweenFluxesAboveAndBelowTheLossData) {
   const DesignFields pushPull{
       {"40", "24", "10", "", "155", "15", "40", "1", "1", "", "", "0,2", "", "2"}, 1, 21};
@@ -205,6 +206,7 @@ TEST(Advice, FindsTheTurnsBetweenFluxesAboveAndBelowTheLossData) {
   AdviceRequest request = Request(catalogue, {"78"});
   request.design = pushPull;
   request.frequencyHz = 200e3;
+  request.choices.lossData = LossDataChoice::Maker;
   for (bool prune : {true, false}) {
     request.prune = prune;
     const auto cs = AdviseOn(catalogue, request);

@@ -195,12 +195,51 @@ TEST(Analysis, VerdictTable) {
     const AnalysisResult r = Analyse(c.design, c.material, std::nullopt, Wires(), 25, c.coreC);
     EXPECT_EQ(r.verdict, c.verdict) << c.name << ": " << VerdictKey(r.verdict);
   }
-  const AnalysisResult ok = Analyse(flyback, N87(), std::nullopt, Wires(), 90);
+  // Above 100 °C with the maximum core temperature raised: the margin on Bsat there.
+  const AnalysisChoices hot{LossDataChoice::Preferred, 150};
+  const AnalysisResult ok =
+      Analyse(flyback, N87(), std::nullopt, Wires(), 90, std::nullopt, StrandAdvice::Give, hot);
   EXPECT_GT(ok.coreTemperatureC, 100);
   EXPECT_EQ(ok.verdict, Verdict::Ok);
+  EXPECT_EQ(Analyse(flyback, N87(), std::nullopt, Wires(), 90).verdict, Verdict::Overheats);
   ASSERT_TRUE(ok.fluxMarginT);
   EXPECT_NEAR(*ok.fluxMarginT, kSaturationShare * *SaturationAt(N87(), ok.coreTemperatureC) - 0.1,
               1e-9);
+}
+
+// The verdict against the temperature the core reaches: the maximum core temperature (the
+// user's, 100 °C unless given), and a fixed core temperature against the ambient plus the rise
+// its losses cause; a report with red warnings never passes, whatever its windings.
+TEST(Analysis, VerdictOfTheTemperatureReached) {
+  DesignInput flyback = Design(3, kFlybackFields);
+  const AnalysisResult cool = Analyse(flyback, N87(), std::nullopt, Wires(), 25);
+  ASSERT_EQ(cool.verdict, Verdict::Ok);
+  const double rise = cool.temperatureRiseK;
+  ASSERT_GT(rise, 2);
+  struct Case {
+    const char* name;
+    double ambientC;
+    std::optional<double> coreC;
+    double maxCoreC;
+    Verdict verdict;
+  };
+  const Case cases[] = {
+      {"settles below the maximum", 25, std::nullopt, 100, Verdict::Ok},
+      {"settles above the maximum", 100 - rise / 2, std::nullopt, 100, Verdict::Overheats},
+      {"a lower maximum", 25, std::nullopt, 25 + rise / 2, Verdict::Overheats},
+      {"fixed, and the rise stays below it", 25, 25 + 2 * rise, 25 + 3 * rise, Verdict::Ok},
+      {"fixed, but the rise takes it past", 25, 25 + rise / 2, 25 + 3 * rise,
+       Verdict::AboveGivenTemperature},
+      {"fixed, and the rise takes it past the maximum", 25, 25 + rise / 2, 25 + rise / 2,
+       Verdict::Overheats},
+  };
+  for (const Case& c : cases) {
+    const AnalysisResult r = Analyse(flyback, N87(), std::nullopt, Wires(), c.ambientC, c.coreC,
+                                     StrandAdvice::Skip, {LossDataChoice::Preferred, c.maxCoreC});
+    EXPECT_EQ(r.verdict, c.verdict) << c.name << ": " << VerdictKey(r.verdict);
+  }
+  flyback.reportWarns = true;
+  EXPECT_EQ(Analyse(flyback, N87(), std::nullopt, Wires(), 25).verdict, Verdict::DoesNotFit);
 }
 
 // After a runaway the figures are those of one state: the losses at the limit temperature,

@@ -26,8 +26,8 @@ TEST(LossData, EveryMaterialWithCurvesHasThem) {
     const Material* m = BuiltInCatalogue().FindMaterial(name);
     ASSERT_TRUE(m) << name;
     EXPECT_FALSE(m->lossCurves.empty()) << name;
-    EXPECT_EQ(LossDataSource(*m), kLossCurvesSource) << name;
-    EXPECT_EQ(ChooseLossModel(*m, 100e3, 0.1, 100).name, "curves") << name;
+    EXPECT_EQ(LossDataSource(*m, LossDataChoice::Maker), kLossCurvesSource) << name;
+    EXPECT_EQ(ChooseLossModel(*m, 100e3, 0.1, 100, LossDataChoice::Maker).name, "curves") << name;
   }
 }
 
@@ -170,7 +170,9 @@ TEST(LossData, FarOutsideTheCurvesStillALoss) {
 // the data hold the point, yet close to the least of them; and wherever the data hold a point
 // at some temperature, LossDataMayCover says they may. Frequencies between and at the curves,
 // fluxes inside and at the edges of their spans (which move with the temperature), the
-// forward converter's short and long pulses and the symmetric flux.
+// forward converter's short and long pulses and the symmetric flux; the makers' curves and the
+// measured losses, the latter also under a DC bias field between two measured fields (its floor
+// is looser there).
 TEST(LossData, FloorOverTemperatureLiesUnderTheLossWithinTheData) {
   const double frequencies[] = {60e3, 100e3, 105245, 250e3};
   const double peaks[] = {0.02, 0.035, 0.06, 0.15, 0.2};
@@ -179,36 +181,55 @@ TEST(LossData, FloorOverTemperatureLiesUnderTheLossWithinTheData) {
     double fromC, toC;
   };
   const Span spans[] = {{25, 60}, {18, 100}, {44.5, 46}, {70, 140}, {100, 100}};
+  // The floor against the least loss sampled: the measured curves' exponents move more between
+  // their temperatures than the makers' smooth ones, and a biased point mixes two fields.
+  struct Source {
+    LossDataChoice choice;
+    double biasAm;
+    double closeShare;
+  };
+  const Source sources[] = {{LossDataChoice::Maker, 0, 0.9},
+                            {LossDataChoice::Measured, 0, 0.8},
+                            {LossDataChoice::Measured, 20, 0}};
   constexpr double kStepK = 0.25;
-  constexpr double kCloseShare = 0.9;  // the floor against the least loss sampled
+  constexpr double kLeastC = 0;
+  constexpr double kMostC = 150;
   for (const char* name : kCurveMaterials) {
     const Material& m = *BuiltInCatalogue().FindMaterial(name);
-    for (double f : frequencies) {
-      for (double peak : peaks) {
-        bool anywhere = false;
-        for (double t = m.lossCurves.front().temperatureC; t <= m.lossCurves.back().temperatureC;
-             t += kStepK) {
-          anywhere = anywhere || ChooseLossModel(m, f, peak, t).inRange;
-        }
-        if (anywhere) {
-          EXPECT_TRUE(LossDataMayCover(m, f, peak)) << name << " " << f << " " << peak;
-        }
-        for (double duty : duties) {
-          const FluxWaveform flux =
-              FluxFor(Topology::SingleEndedForward, duty / f, (1 - duty) / f, 2 * peak);
-          for (const Span& span : spans) {
-            SCOPED_TRACE(testing::Message() << name << " " << f << " Hz " << peak << " T duty "
-                                            << duty << " " << span.fromC << "–" << span.toC);
-            const double floor = LossDensityFloor(m, f, flux, span.fromC, span.toC);
-            double least = HUGE_VAL;
-            for (double t = span.fromC; t <= span.toC; t += kStepK) {
-              const LossModel model = ChooseLossModel(m, f, peak, t);
-              if (!model.inRange) continue;
-              least = std::min(least, IgseLossDensity(model.ki, model.alpha, model.beta, flux));
-            }
-            EXPECT_LE(floor, least);
-            if (least < HUGE_VAL) {
-              EXPECT_GE(floor, kCloseShare * least);
+    for (const Source& source : sources) {
+      if (!ChooseLossSource(m, source.choice)) continue;
+      const auto model = [&](double f, double peak, double t) {
+        return ChooseLossModel(m, f, peak, t, source.choice, source.biasAm);
+      };
+      for (double f : frequencies) {
+        for (double peak : peaks) {
+          bool anywhere = false;
+          for (double t = kLeastC; t <= kMostC; t += kStepK) {
+            anywhere = anywhere || model(f, peak, t).inRange;
+          }
+          if (anywhere) {
+            EXPECT_TRUE(LossDataMayCover(m, f, peak, source.choice))
+                << name << " " << f << " " << peak;
+          }
+          for (double duty : duties) {
+            const FluxWaveform flux =
+                FluxFor(Topology::SingleEndedForward, duty / f, (1 - duty) / f, 2 * peak);
+            for (const Span& span : spans) {
+              SCOPED_TRACE(testing::Message()
+                           << name << " "
+                           << LossSourceKey(ChooseLossSource(m, source.choice)->Kind()) << " bias "
+                           << source.biasAm << " A/m " << f << " Hz " << peak << " T duty " << duty
+                           << " " << span.fromC << "–" << span.toC);
+              const double floor =
+                  LossDensityFloor(m, f, flux, span.fromC, span.toC, source.choice, source.biasAm);
+              double least = HUGE_VAL;
+              for (double t = span.fromC; t <= span.toC; t += kStepK) {
+                const LossModel here = model(f, peak, t);
+                if (!here.inRange) continue;
+                least = std::min(least, IgseLossDensity(here.ki, here.alpha, here.beta, flux));
+              }
+              EXPECT_LE(floor, least);
+              if (least < HUGE_VAL) EXPECT_GE(floor, source.closeShare * least);
             }
           }
         }

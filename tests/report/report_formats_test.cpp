@@ -136,7 +136,8 @@ void ReportFormatsTest::analysisJsonIsTypedByRow() {
       QJsonDocument::fromJson(json.out).object()["files"][0]["analysis"].toObject();
   QCOMPARE(analysis["material"], QJsonValue(QStringLiteral("77")));
 
-  const QStringList names = {"material", "core", "loss_model", "loss_data", "verdict"};
+  const QStringList names = {"material",         "core",   "loss_model", "loss_data",
+                             "loss_model_other", "verdict"};
   const QString prefix = QStringLiteral("analysis: ");
   int keys = 0;
   for (const QString& line : QString::fromUtf8(text.out).split('\n')) {

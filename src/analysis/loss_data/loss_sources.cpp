@@ -1,0 +1,59 @@
+#include <array>
+
+#include "core_loss.h"
+#include "loss_source_kinds.h"
+
+namespace {
+
+// The sources in order of preference: a new source is one file and one line here.
+const std::array<const LossSource*, 4>& SourcesInPreference() {
+  static const std::array<const LossSource*, 4> kSources{&MeasuredLoss(), &MakerCurvesLoss(),
+                                                         &SteinmetzRangesLoss(), &IgseFitLoss()};
+  return kSources;
+}
+
+bool Allows(LossDataChoice choice, LossSourceKind kind) {
+  switch (choice) {
+    case LossDataChoice::Measured:
+      return kind == LossSourceKind::Measured;
+    case LossDataChoice::Maker:
+      return kind == LossSourceKind::MakerCurves;
+    case LossDataChoice::Fit:
+      return kind == LossSourceKind::SteinmetzRanges || kind == LossSourceKind::IgseFit;
+    case LossDataChoice::Preferred:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* LossSourceKey(LossSourceKind kind) {
+  static constexpr std::array<const char*, 4> kKeys{"measured", "curves", "steinmetz", "igse"};
+  return kKeys[static_cast<std::size_t>(kind)];
+}
+
+double LossSource::Density(const Material& material, const LossPoint& point,
+                           const FluxWaveform& flux) const {
+  const LossModel model = ModelAt(material, point);
+  return IgseLossDensity(model.ki, model.alpha, model.beta, flux);
+}
+
+const LossSource* ChooseLossSource(const Material& material, LossDataChoice choice) {
+  for (const LossSource* source : SourcesInPreference()) {
+    if (Allows(choice, source->Kind()) && source->Has(material)) return source;
+  }
+  return nullptr;
+}
+
+const LossSource* SecondLossSource(const Material& material, const LossSource* chosen) {
+  if (!chosen) return nullptr;
+  const LossSource* other = nullptr;
+  if (chosen->Kind() == LossSourceKind::Measured) other = &MakerCurvesLoss();
+  if (chosen->Kind() == LossSourceKind::MakerCurves) other = &MeasuredLoss();
+  return other && other->Has(material) ? other : nullptr;
+}
+
+bool BelowCurie(const Material& material, double temperatureC) {
+  return !material.curieC || temperatureC < *material.curieC;
+}
