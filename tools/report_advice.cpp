@@ -9,6 +9,7 @@
 #include "advice.h"
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
+#include "report_analysis.h"
 #include "settings_file.h"
 
 namespace {
@@ -71,7 +72,7 @@ bool ParseKinds(const QString& text, std::vector<CoreShape>& kinds) {
 bool ParseMaterials(const QString& text, AdviceRequest& request) {
   const Catalogue& catalogue = BuiltInCatalogue();
   if (text == kAllMaterials) {
-    request.materials = MaterialsWithLossData(catalogue);
+    request.materials = MaterialsWithLossData(catalogue, request.choices.lossData);
     return true;
   }
   const Material* found = catalogue.FindMaterial(text.toStdString());
@@ -83,6 +84,8 @@ bool ParseMaterials(const QString& text, AdviceRequest& request) {
 std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& error) {
   AdviceOptions o;
   QString materials = kAllMaterials;
+  std::optional<QString> lossData;
+  std::optional<QString> maxCore;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& a = arguments[i];
     const auto value = [&]() -> std::optional<QString> {
@@ -104,6 +107,10 @@ std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& er
     } else if (a == "--top" && (v = value())) {
       o.top = v->toLongLong(&ok);
       ok = ok && *o.top > 0;
+    } else if (a == "--loss-data" && (v = value())) {
+      lossData = v;
+    } else if (a == "--max-core-temperature" && (v = value())) {
+      maxCore = v;
     } else if (a == "--ambient" && (v = value())) {
       o.request.ambientC = v->toDouble(&ok);
     } else if (!a.startsWith('-') && o.file.isEmpty()) {
@@ -121,6 +128,7 @@ std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& er
     error = "--advise needs --frequency HZ and one FILE";
     return std::nullopt;
   }
+  if (!ParseAnalysisChoices(lossData, maxCore, o.request.choices, error)) return std::nullopt;
   if (!ParseMaterials(materials, o.request)) {
     error = "unknown material " + materials.toStdString();
     return std::nullopt;
@@ -159,6 +167,21 @@ void PrintJson(const std::vector<Candidate>& candidates, std::size_t count) {
   std::cout << QJsonDocument(rows).toJson().toStdString();
 }
 
+// Why no material of the request can be advised on: none has the loss data asked for.
+std::optional<std::string> WithoutLossData(const AdviceRequest& request) {
+  std::string names;
+  for (const Material* m : request.materials) {
+    if (ChooseLossSource(*m, request.choices.lossData)) return std::nullopt;
+    names += (names.empty() ? "" : ", ") + m->name;
+  }
+  const std::string kind = request.choices.lossData == LossDataChoice::Preferred
+                               ? std::string("no loss data")
+                               : std::string("no loss data of the kind asked for (") +
+                                     LossDataChoiceName(request.choices.lossData) + ")";
+  if (names.empty()) return "no material has " + kind + ": nothing to advise";
+  return names + " has " + kind + ": its losses and temperature are not known, nothing to advise";
+}
+
 }  // namespace
 
 bool AdviceAsked(const QStringList& arguments) {
@@ -182,6 +205,10 @@ int RunAdvice(const QStringList& arguments) {
   options->request.design.coreKind = values.coreKind;
   options->request.design.converterMode = values.converterMode;
   const Catalogue& catalogue = BuiltInCatalogue();
+  if (auto without = WithoutLossData(options->request)) {
+    std::cerr << "vusko2-report: " << *without << "\n";
+    return kNothingAdvised;
+  }
   const auto candidates =
       Advise(catalogue, StandardWires(catalogue), CalcState{}, options->request);
   const std::size_t count = std::min(

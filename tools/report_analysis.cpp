@@ -1,5 +1,7 @@
 #include "report_analysis.h"
 
+#include <cmath>
+
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
 #include "design_from_run.h"
@@ -32,6 +34,30 @@ std::optional<QString> TakeValue(QStringList& arguments, const QString& name, bo
 
 }  // namespace
 
+bool ParseAnalysisChoices(const std::optional<QString>& lossData,
+                          const std::optional<QString>& maxCoreTemperature,
+                          AnalysisChoices& choices, std::string& error) {
+  if (lossData) {
+    const auto choice = LossDataChoiceNamed(lossData->toStdString());
+    if (!choice) {
+      error = "--loss-data takes measured, maker, fit or preferred, not " + lossData->toStdString();
+      return false;
+    }
+    choices.lossData = *choice;
+  }
+  if (maxCoreTemperature) {
+    bool ok = false;
+    const double value = maxCoreTemperature->toDouble(&ok);
+    if (auto beyond = BeyondLimit("the maximum core temperature °C", ok ? value : std::nan(""),
+                                  kLeastMaxCoreC, kMostMaxCoreC)) {
+      error = *beyond;
+      return false;
+    }
+    choices.maxCoreTemperatureC = value;
+  }
+  return true;
+}
+
 std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::string& error) {
   const bool enabled = arguments.removeAll(QStringLiteral("--analysis")) > 0;
   bool missing = false;
@@ -39,13 +65,17 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
   const auto core = TakeValue(arguments, QStringLiteral("--core"), missing, Take::Keep);
   const auto ambient = TakeValue(arguments, QStringLiteral("--ambient"), missing);
   const auto coreTemperature = TakeValue(arguments, QStringLiteral("--core-temperature"), missing);
+  const auto lossData = TakeValue(arguments, QStringLiteral("--loss-data"), missing);
+  const auto maxCore = TakeValue(arguments, QStringLiteral("--max-core-temperature"), missing);
   if (missing) {
     error = "an analysis option lacks its value";
     return std::nullopt;
   }
   if (!enabled) {
-    if (material || ambient || coreTemperature)
-      error = "--material, --ambient and --core-temperature need --analysis";
+    if (material || ambient || coreTemperature || lossData || maxCore)
+      error =
+          "--material, --ambient, --core-temperature, --loss-data and --max-core-temperature "
+          "need --analysis";
     return std::nullopt;
   }
   if (!material) {
@@ -93,6 +123,7 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
       return std::nullopt;
     }
   }
+  if (!ParseAnalysisChoices(lossData, maxCore, analysis.choices_, error)) return std::nullopt;
   analysis.wires_ = StandardWires(catalogue);
   return analysis;
 }
@@ -104,6 +135,6 @@ std::vector<AnalysisRow> ReportAnalysis::Rows(const CalcState& state,
     // A fault's message is the report's own "failure:" line.
     return {RefusalRow(reading.reason == Refusal::Fault ? kFaultRefusal : reading.refusal)};
   }
-  return AnalysisRows(
-      Analyse(*reading.design, material_, core_, wires_, ambientC_, coreTemperatureC_));
+  return AnalysisRows(Analyse(*reading.design, material_, core_, wires_, ambientC_,
+                              coreTemperatureC_, StrandAdvice::Give, choices_));
 }

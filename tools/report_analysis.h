@@ -15,7 +15,11 @@
 // The loss analysis of vusko2-report:
 //
 //   --analysis --material NAME [--core NAME] [--ambient C] [--core-temperature C]
+//              [--loss-data measured|maker|fit] [--max-core-temperature C]
 //
+// --loss-data takes the figures from that kind of loss data only (by default the material's
+// measured losses, else its makers' curves, else the fits); --max-core-temperature is the
+// hottest the core may be for the verdict "ok" (100 °C unless given).
 // --core-temperature takes the losses at that core temperature instead of the thermal
 // estimate (as data sheets compare them, at 100 °C); the temperature rise is still given.
 // After each file's report it prints one line per figure, "analysis: KEY=VALUE", with SI
@@ -24,7 +28,8 @@
 // analysis takes its effective volume and cross-section.
 inline constexpr char kAnalysisUsage[] =
     "       vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] "
-    "[--ambient C] [--core-temperature C] FILE...\n";
+    "[--ambient C] [--core-temperature C]\n"
+    "         [--loss-data measured|maker|fit] [--max-core-temperature C] FILE...\n";
 
 class ReportAnalysis {
  public:
@@ -44,4 +49,11 @@ class ReportAnalysis {
   std::vector<WireSize> wires_;
   double ambientC_ = 25;
   std::optional<double> coreTemperatureC_;  // fixed by the user: no thermal estimate
+  AnalysisChoices choices_;
 };
+
+// Reads --loss-data and --max-core-temperature into `choices`; false with a message for a bad
+// value.
+bool ParseAnalysisChoices(const std::optional<QString>& lossData,
+                          const std::optional<QString>& maxCoreTemperature,
+                          AnalysisChoices& choices, std::string& error);

@@ -24,6 +24,11 @@ inline constexpr double kLargestCoreM = 1;
 // copper's freezing point, naming the value; nullopt for one a transformer can stand in.
 std::optional<std::string> AmbientRefusal(double ambientC);
 
+// The maximum core temperature a user may set, °C: from the coldest ambient the windows offer to
+// past any ferrite's Curie point.
+inline constexpr double kLeastMaxCoreC = -60;
+inline constexpr double kMostMaxCoreC = 400;
+
 // The refusal of a figure that is NaN or outside `least` to `most`, naming the figure, its
 // value and the bounds ("primary strands 9e+18, not 1 to 100000"); nullopt otherwise.
 std::optional<std::string> BeyondLimit(const char* figure, double value, double least, double most);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "catalogue.h"
 #include "flux_waveform.h"
@@ -20,6 +22,10 @@ const char* LossSourceKey(LossSourceKind kind);
 
 // The sources a user may ask for: the preferred order, or one kind of data only.
 enum class LossDataChoice : std::uint8_t { Preferred, Measured, Maker, Fit };
+
+// "preferred", "measured", "maker", "fit": the names the tool and the preferences use.
+const char* LossDataChoiceName(LossDataChoice choice);
+std::optional<LossDataChoice> LossDataChoiceNamed(std::string_view name);
 
 // A point of the loss data: frequency, peak flux density of the sine of the same swing
 // (B̂ = ΔB/2), core temperature, and the DC bias field the core sits at.

@@ -26,7 +26,20 @@ bool Allows(LossDataChoice choice, LossSourceKind kind) {
   return true;
 }
 
+constexpr std::array<const char*, 4> kChoiceNames{"preferred", "measured", "maker", "fit"};
+
 }  // namespace
+
+const char* LossDataChoiceName(LossDataChoice choice) {
+  return kChoiceNames[static_cast<std::size_t>(choice)];
+}
+
+std::optional<LossDataChoice> LossDataChoiceNamed(std::string_view name) {
+  for (std::size_t i = 0; i < kChoiceNames.size(); ++i) {
+    if (name == kChoiceNames[i]) return static_cast<LossDataChoice>(i);
+  }
+  return std::nullopt;
+}
 
 const char* LossSourceKey(LossSourceKind kind) {
   static constexpr std::array<const char*, 4> kKeys{"measured", "curves", "steinmetz", "igse"};
