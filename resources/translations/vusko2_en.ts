@@ -116,6 +116,14 @@
         <source>Только фр&amp;онт Парето</source>
         <translation>&amp;Pareto front only</translation>
     </message>
+    <message>
+        <source>Наибольшая темп&amp;ература сердечника:</source>
+        <translation>Maximum core t&amp;emperature:</translation>
+    </message>
+    <message>
+        <source>&amp;Данные о потерях:</source>
+        <translation>Loss &amp;data:</translation>
+    </message>
 </context>
 <context>
     <name>AdviserWindowHost</name>
@@ -609,6 +617,14 @@ cm³</translation>
     <message>
         <source>График: держать размах &amp;индукции, а не частоту</source>
         <translation>Chart: hold the flux &amp;swing, not the frequency</translation>
+    </message>
+    <message>
+        <source>&amp;Данные о потерях:</source>
+        <translation>Loss &amp;data:</translation>
+    </message>
+    <message>
+        <source>Наибо&amp;льшая температура сердечника:</source>
+        <translation>Ma&amp;ximum core temperature:</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1184,25 @@ cm³</translation>
     <message>
         <source> %1: медь %2 мм, сечение %3 мм², R 20 °C ≈ %4 Ом/м (по удельному сопротивлению чистой меди).</source>
         <translation> %1: copper %2 mm, copper area %3 mm², R 20 °C ≈ %4 Ω/m (from the resistivity of pure copper).</translation>
+    </message>
+</context>
+<context>
+    <name>LossChoices</name>
+    <message>
+        <source>измерения сердечника, иначе кривые изготовителя, иначе аппроксимации</source>
+        <translation>measured core, else maker&apos;s curves, else fits</translation>
+    </message>
+    <message>
+        <source>только измерения сердечника</source>
+        <translation>measured core only</translation>
+    </message>
+    <message>
+        <source>только кривые изготовителя</source>
+        <translation>maker&apos;s curves only</translation>
+    </message>
+    <message>
+        <source>только аппроксимации (Штейнмец, iGSE)</source>
+        <translation>fits only (Steinmetz, iGSE)</translation>
     </message>
 </context>
 </TS>

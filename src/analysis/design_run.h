@@ -57,6 +57,7 @@ struct AnalysisSettings {
   std::vector<WireSize> wires;
   double ambientC = 25;
   std::optional<double> coreTemperatureC;  // the core temperature the user fixes, if any
+  AnalysisChoices choices;                 // the loss data and the maximum core temperature
 };
 
 inline constexpr int kSweepPoints = 100;

@@ -48,8 +48,9 @@ SweepPoint PointAt(const CalcState& state, const DesignFields& design, int enter
   SweepPoint p{turns, std::nullopt};
   if (reading.design) {
     // The chart shows losses, not wires: no strand suggestions (a third of the analysis).
-    p.result = Analyse(*reading.design, settings.material, settings.core, settings.wires,
-                       settings.ambientC, settings.coreTemperatureC, StrandAdvice::Skip);
+    p.result =
+        Analyse(*reading.design, settings.material, settings.core, settings.wires,
+                settings.ambientC, settings.coreTemperatureC, StrandAdvice::Skip, settings.choices);
   }
   return p;
 }

@@ -229,7 +229,9 @@ TEST(LossData, FloorOverTemperatureLiesUnderTheLossWithinTheData) {
                 least = std::min(least, IgseLossDensity(here.ki, here.alpha, here.beta, flux));
               }
               EXPECT_LE(floor, least);
-              if (least < HUGE_VAL) EXPECT_GE(floor, source.closeShare * least);
+              if (least < HUGE_VAL) {
+                EXPECT_GE(floor, source.closeShare * least);
+              }
             }
           }
         }

@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -27,6 +28,7 @@
 #include "candidate_model.h"
 #include "catalogue_inputs.h"
 #include "core_kinds.h"
+#include "loss_choices.h"
 #include "preferences.h"
 
 namespace {
@@ -36,6 +38,8 @@ constexpr char kFrequencyKey[] = "AdviserWindow/frequencyHz";
 constexpr char kAmbientKey[] = "AdviserWindow/ambientC";
 constexpr char kMaxRiseKey[] = "AdviserWindow/maxTemperatureRiseK";
 constexpr char kFluxMarginKey[] = "AdviserWindow/minFluxMarginT";
+constexpr char kMaxCoreTemperatureKey[] = "AdviserWindow/maxCoreTemperatureC";
+constexpr char kLossDataKey[] = "AdviserWindow/lossData";
 constexpr char kKindsKey[] = "AdviserWindow/coreKinds";
 constexpr char kMaterialsKey[] = "AdviserWindow/materials";
 
@@ -130,6 +134,8 @@ void AdviserWindow::CreateControls() {
   fluxMargin_ = NumberBox(this, "FluxMarginBox", 0, kHighestFluxMarginT, kFluxMarginDecimals,
                           kFluxMarginKey, 0);
   fluxMargin_->setSingleStep(kFluxMarginStepT);
+  maxCoreTemperature_ = NewMaxCoreTemperatureBox(this, QLatin1String(kMaxCoreTemperatureKey));
+  lossData_ = NewLossDataBox(this, QLatin1String(kLossDataKey));
 
   kindsBox_ = new QWidget(this);
   auto* kindsLayout = new QHBoxLayout(kindsBox_);
@@ -169,9 +175,11 @@ void AdviserWindow::CreateControls() {
   choices_->setContentsMargins(0, 0, 0, 0);
   choices_->setRowWrapPolicy(QFormLayout::DontWrapRows);
   // The captions come with Retranslate.
-  for (QWidget* field : {static_cast<QWidget*>(frequency_), static_cast<QWidget*>(ambient_),
-                         static_cast<QWidget*>(maxRise_), static_cast<QWidget*>(fluxMargin_),
-                         kindsBox_, static_cast<QWidget*>(materialList_)}) {
+  for (QWidget* field :
+       {static_cast<QWidget*>(frequency_), static_cast<QWidget*>(ambient_),
+        static_cast<QWidget*>(maxRise_), static_cast<QWidget*>(fluxMargin_),
+        static_cast<QWidget*>(maxCoreTemperature_), static_cast<QWidget*>(lossData_), kindsBox_,
+        static_cast<QWidget*>(materialList_)}) {
     auto* label = new QLabel(choicesBox_);
     label->setBuddy(field == kindsBox_ ? static_cast<QWidget*>(kinds_.front()) : field);
     choices_->addRow(label, field);
@@ -274,7 +282,8 @@ void AdviserWindow::CreateControls() {
 }
 
 void AdviserWindow::SetTabOrder() {
-  std::vector<QWidget*> order = {frequency_, ambient_, maxRise_, fluxMargin_};
+  std::vector<QWidget*> order = {frequency_,          ambient_, maxRise_, fluxMargin_,
+                                 maxCoreTemperature_, lossData_};
   order.insert(order.end(), kinds_.begin(), kinds_.end());
   for (QWidget* w : std::initializer_list<QWidget*>{materialList_, start_, cancel_, filter_,
                                                     paretoOnly_, table_, applyButton_, close_}) {
@@ -312,6 +321,9 @@ void AdviserWindow::Retranslate() {
       {ambient_, QT_TRANSLATE_NOOP("AdviserWindow", "&Температура среды:")},
       {maxRise_, QT_TRANSLATE_NOOP("AdviserWindow", "Наибольший &перегрев:")},
       {fluxMargin_, QT_TRANSLATE_NOOP("AdviserWindow", "&Запас по индукции не менее:")},
+      {maxCoreTemperature_,
+       QT_TRANSLATE_NOOP("AdviserWindow", "Наибольшая темп&ература сердечника:")},
+      {lossData_, QT_TRANSLATE_NOOP("AdviserWindow", "&Данные о потерях:")},
       {kindsBox_, QT_TRANSLATE_NOOP("AdviserWindow", "&Виды сердечников:")},
       {materialList_, QT_TRANSLATE_NOOP("AdviserWindow", "&Материалы:")},
   };
@@ -322,7 +334,10 @@ void AdviserWindow::Retranslate() {
   }
   const QLocale locale = NumberLocale();
   const Language language = WindowLanguage();
-  for (QDoubleSpinBox* box : {frequency_, ambient_, maxRise_, fluxMargin_}) box->setLocale(locale);
+  for (QDoubleSpinBox* box : {frequency_, ambient_, maxRise_, fluxMargin_, maxCoreTemperature_}) {
+    box->setLocale(locale);
+  }
+  RetranslateLossDataBox(lossData_);
   frequency_->setSuffix(tr(" кГц"));
   ambient_->setSuffix(QStringLiteral(" °C"));
   maxRise_->setSuffix(tr(" К"));
@@ -387,6 +402,7 @@ AdviceRequest AdviserWindow::Request(const DesignFields& design) const {
   r.limits.maxTemperatureRiseK =
       maxRise_->value() > 0 ? maxRise_->value() : std::numeric_limits<double>::infinity();
   r.limits.minFluxMarginT = fluxMargin_->value();
+  r.choices = ChoicesOf(lossData_, maxCoreTemperature_);
   return r;
 }
 

@@ -14,6 +14,7 @@ class CandidateModel;
 class QChart;
 class QChartView;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
@@ -86,6 +87,8 @@ class AdviserWindow : public QWidget, public AdviserWindowPlugin {
   QDoubleSpinBox* ambient_ = nullptr;
   QDoubleSpinBox* maxRise_ = nullptr;  // its least value: no limit
   QDoubleSpinBox* fluxMargin_ = nullptr;
+  QDoubleSpinBox* maxCoreTemperature_ = nullptr;
+  QComboBox* lossData_ = nullptr;
   QWidget* kindsBox_ = nullptr;
   std::vector<QCheckBox*> kinds_;  // in the order of kCoreKinds
   QListWidget* materialList_ = nullptr;

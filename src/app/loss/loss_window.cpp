@@ -21,6 +21,7 @@
 #include "catalogue_inputs.h"
 #include "core_search_box.h"
 #include "loss_chart.h"
+#include "loss_choices.h"
 #include "preferences.h"
 
 namespace {
@@ -31,6 +32,8 @@ constexpr char kCoreKey[] = "LossWindow/core";
 constexpr char kAmbientKey[] = "LossWindow/ambientC";
 constexpr char kCoreTemperatureKey[] = "LossWindow/coreTemperatureC";
 constexpr char kHoldSwingKey[] = "LossWindow/sweepHoldsSwing";
+constexpr char kLossDataKey[] = "LossWindow/lossData";
+constexpr char kMaxCoreTemperatureKey[] = "LossWindow/maxCoreTemperatureC";
 constexpr char kDefaultMaterial[] = "N87";
 constexpr double kDefaultAmbientC = 25;
 constexpr double kLowestAmbientC = -60;
@@ -120,6 +123,8 @@ void LossWindow::Retranslate() {
       {core_, QT_TRANSLATE_NOOP("LossWindow", "&Сердечник:")},
       {ambient_, QT_TRANSLATE_NOOP("LossWindow", "&Температура среды:")},
       {coreTemperature_, QT_TRANSLATE_NOOP("LossWindow", "Температура с&ердечника:")},
+      {lossData_, QT_TRANSLATE_NOOP("LossWindow", "&Данные о потерях:")},
+      {maxCoreTemperature_, QT_TRANSLATE_NOOP("LossWindow", "Наибо&льшая температура сердечника:")},
   };
   for (const auto& [field, caption] : captions) {
     if (auto* label = qobject_cast<QLabel*>(choices_->labelForField(field))) {
@@ -130,6 +135,8 @@ void LossWindow::Retranslate() {
                                      QCoreApplication::translate("LossWindow", "Значение"),
                                      QCoreApplication::translate("LossWindow", "Ед.")});
   core_->setItemText(0, QCoreApplication::translate("LossWindow", "по размерам расчёта"));
+  RetranslateLossDataBox(lossData_);
+  maxCoreTemperature_->setLocale(NumberLocale());
   ambient_->setLocale(NumberLocale());
   coreTemperature_->setLocale(NumberLocale());
   coreTemperature_->setSpecialValueText(
@@ -155,6 +162,9 @@ void LossWindow::CreateControls() {
   coreTemperature_ = TemperatureBox(this, "CoreTemperatureBox", kEstimatedCoreC, kHighestCoreC,
                                     kCoreTemperatureKey, kEstimatedCoreC);
 
+  lossData_ = NewLossDataBox(this, QLatin1String(kLossDataKey));
+  maxCoreTemperature_ = NewMaxCoreTemperatureBox(this, QLatin1String(kMaxCoreTemperatureKey));
+
   holdSwing_ = new QCheckBox(this);
   holdSwing_->setObjectName(QStringLiteral("HoldSwingBox"));
   holdSwing_->setChecked(ReadPreference(QLatin1String(kHoldSwingKey), false).toBool());
@@ -163,7 +173,8 @@ void LossWindow::CreateControls() {
   choices_ = new QFormLayout;
   for (QWidget* field :
        {static_cast<QWidget*>(material_), static_cast<QWidget*>(core_),
-        static_cast<QWidget*>(ambient_), static_cast<QWidget*>(coreTemperature_)}) {
+        static_cast<QWidget*>(ambient_), static_cast<QWidget*>(coreTemperature_),
+        static_cast<QWidget*>(lossData_), static_cast<QWidget*>(maxCoreTemperature_)}) {
     auto* label = new QLabel(this);
     label->setBuddy(field);
     choices_->addRow(label, field);
@@ -215,6 +226,9 @@ void LossWindow::CreateControls() {
           changed(kAmbientKey, [this] { return QVariant(ambient_->value()); }));
   connect(coreTemperature_, &QDoubleSpinBox::valueChanged, this,
           changed(kCoreTemperatureKey, [this] { return QVariant(coreTemperature_->value()); }));
+  // These two remember themselves (loss_choices.h).
+  connect(lossData_, &QComboBox::currentIndexChanged, this, &LossWindow::Recompute);
+  connect(maxCoreTemperature_, &QDoubleSpinBox::valueChanged, this, &LossWindow::Recompute);
   connect(holdSwing_, &QCheckBox::toggled, this,
           changed(kHoldSwingKey, [this] { return QVariant(holdSwing_->isChecked()); }));
 }
@@ -272,6 +286,7 @@ AnalysisSettings LossWindow::Settings() const {
   s.wires = StandardWires(catalogue_);
   s.ambientC = ambient_->value();
   if (coreTemperature_->value() > kEstimatedCoreC) s.coreTemperatureC = coreTemperature_->value();
+  s.choices = ChoicesOf(lossData_, maxCoreTemperature_);
   return s;
 }
 
@@ -283,8 +298,8 @@ void LossWindow::Recompute() {
     return;
   }
   const AnalysisSettings s = Settings();
-  const AnalysisResult result =
-      Analyse(*reading.design, s.material, s.core, s.wires, s.ambientC, s.coreTemperatureC);
+  const AnalysisResult result = Analyse(*reading.design, s.material, s.core, s.wires, s.ambientC,
+                                        s.coreTemperatureC, StrandAdvice::Give, s.choices);
   const int turns = static_cast<int>(reading.design->primary.turns);
   const SweepHold hold = holdSwing_->isChecked() ? SweepHold::Swing : SweepHold::Frequency;
   ShowResult(result,

@@ -57,7 +57,9 @@ class LossWindow : public QWidget, public LossWindowPlugin {
   QComboBox* core_ = nullptr;
   QDoubleSpinBox* ambient_ = nullptr;
   QDoubleSpinBox* coreTemperature_ = nullptr;  // its least value: the thermal estimate
-  QCheckBox* holdSwing_ = nullptr;             // the sweep holds the swing instead of the frequency
+  QComboBox* lossData_ = nullptr;
+  QDoubleSpinBox* maxCoreTemperature_ = nullptr;
+  QCheckBox* holdSwing_ = nullptr;  // the sweep holds the swing instead of the frequency
   QLabel* status_ = nullptr;
   QTableWidget* table_ = nullptr;
   QChartView* chartView_ = nullptr;
