@@ -153,7 +153,7 @@ int main(int argc, char* argv[]) {
   ReportOutput output(options->output);
   for (const QString& file : options->files) {
     SettingsValues values;
-    const LoadResult loaded = LoadSettings(file, values);
+    const LoadResult loaded = LoadSettings(file, values, kLargestSettingsFile);
     options->catalogue.ApplyCore(values, language.FieldSeparator());
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();

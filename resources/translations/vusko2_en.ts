@@ -843,10 +843,8 @@ cm³</translation>
 %2</translation>
     </message>
     <message>
-        <source>Печать недоступна: модуль печати не загружен.
-%1</source>
-        <translation>Printing is unavailable: the print module is not loaded.
-%1</translation>
+        <source>Печать недоступна: модуль печати не загружен.</source>
+        <translation>Printing is unavailable: the print module is not loaded.</translation>
     </message>
     <message>
         <source>Копировать выделенные строки</source>

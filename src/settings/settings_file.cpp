@@ -183,7 +183,6 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values,
     return Failed(result, notRegular);
   }
   if (largest && opened.st_size > *largest) {
-    result.backUpBeforeSave = false;
     LoadFailure tooLarge = Failure(LoadFailure::Kind::TooLarge, path);
     tooLarge.size = opened.st_size;
     tooLarge.largest = *largest;
