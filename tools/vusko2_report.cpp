@@ -34,6 +34,7 @@
 #include "selection.h"
 #include "settings_file.h"
 #include "settings_messages.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -120,7 +121,9 @@ std::string LoadFailureText(const LoadFailure& failure) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int Run(int argc, char* argv[]) {
   const auto app = MakeReportApplication(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
   if (AdviceAsked(arguments)) return RunAdvice(arguments);
@@ -176,4 +179,11 @@ int main(int argc, char* argv[]) {
     output.Add(std::move(report));
   }
   return output.Finish();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  KeepWritesToAClosedPipeFailing();
+  return FinishStandardOutput(Run(argc, argv));
 }

@@ -17,12 +17,14 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include "../file_size_limit.h"
 #include "files/recent_projects.h"
 #include "files/report_export.h"
 #include "form_test_support.h"
 #include "preferences.h"
 #include "program/program_window.h"
 #include "selection.h"
+#include "settings_messages.h"
 #include "window/font_substitutions.h"
 #include "window/interface_language.h"
 #include "window/selection_codes.h"
@@ -101,6 +103,8 @@ class FileMenuTest : public QObject {
   void savedReportInEachFormat_data();
   void savedReportInEachFormat();
   void failedReportSaveLeavesNoFile();
+  void reportOnAFullDiskKeepsTheOldFile_data();
+  void reportOnAFullDiskKeepsTheOldFile();
   void reportReplacesOnlyARegularFile();
   void twoLineMessagesBreakTheirLines_data();
   void twoLineMessagesBreakTheirLines();
@@ -501,6 +505,32 @@ void FileMenuTest::failedReportSaveLeavesNoFile() {
   QCOMPARE(boxes.texts().size(), 1);
   QVERIFY(boxes.texts().front().contains("report.pdf"));
   QVERIFY(!QFile::exists("no-such-folder"));
+}
+
+void FileMenuTest::reportOnAFullDiskKeepsTheOldFile_data() {
+  savedReportInEachFormat_data();
+}
+
+// The disk fills while the report is written over an earlier one: the message says so and
+// the earlier report stays whole.
+void FileMenuTest::reportOnAFullDiskKeepsTheOldFile() {
+  QFETCH(QString, name);
+  QFETCH(int, format);
+  ProgramWindow form;
+  SetFields(form, kRing);
+  Calculate(form);
+  const QByteArray old(300, 'o');
+  WriteFile(name, old);
+  MessageBoxWatcher boxes;
+  {
+    const FileSizeLimit full(200);
+    QVERIFY(!form.fileMenu()->reportExport()->SaveReport(name, ReportExport::Format(format)));
+  }
+  QCOMPARE(boxes.texts().size(), 1);
+  QVERIFY2(boxes.texts().front().contains(name), qPrintable(boxes.texts().front()));
+  QVERIFY2(boxes.texts().front().contains(SystemReason(EFBIG)), qPrintable(boxes.texts().front()));
+  QCOMPARE(ReadFile(name), old);
+  QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).filter(name), QStringList{name});
 }
 
 // A pipe, a folder or a link to a device keeps its place: the report is not written there.

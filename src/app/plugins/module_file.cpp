@@ -12,14 +12,12 @@
 #include <cstring>
 #include <vector>
 
+#include "settings_messages.h"
+
 namespace {
 
 QString Tr(const char* text) {
   return QCoreApplication::translate("ModuleFile", text);
-}
-
-QString SystemReason(int error) {
-  return QString::fromLocal8Bit(std::strerror(error));
 }
 
 class Descriptor {
@@ -51,7 +49,7 @@ bool ReadAt(int fd, void* into, std::size_t size, off_t offset) {
 }
 
 QString CutShort(qint64 size, quint64 needed) {
-  return Tr("файл обрезан: в нём %1 байт, а его заголовки называют %2").arg(size).arg(needed);
+  return Tr(QT_TRANSLATE_NOOP("ModuleFile", "файл обрезан: в нём %1 байт, а должно быть не меньше %2")).arg(size).arg(needed);
 }
 
 }  // namespace
@@ -62,22 +60,22 @@ std::optional<QString> ModuleFileFault(const QString& path) {
   struct stat status {};
   if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
     const int error = errno;
-    if (error == ENOENT) return Tr("нет такого файла");
+    if (error == ENOENT) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "нет такого файла"));
     return SystemReason(error);
   }
-  if (!S_ISREG(status.st_mode)) return Tr("это не обычный файл");
+  if (!S_ISREG(status.st_mode)) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не обычный файл"));
   const auto size = static_cast<quint64>(status.st_size);
 
   ElfW(Ehdr) header{};
   if (!ReadAt(fd.get(), &header, sizeof header, 0) ||
       std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
     return size < sizeof header ? CutShort(status.st_size, sizeof header)
-                                : Tr("это не модуль программы");
+                                : Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));
   }
   constexpr unsigned char kOwnClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
-  if (header.e_ident[EI_CLASS] != kOwnClass) return Tr("модуль другой разрядности");
-  if (header.e_type != ET_DYN) return Tr("это не модуль программы");
-  if (header.e_phentsize != sizeof(ElfW(Phdr))) return Tr("это не модуль программы");
+  if (header.e_ident[EI_CLASS] != kOwnClass) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "модуль другой разрядности"));
+  if (header.e_type != ET_DYN) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));
+  if (header.e_phentsize != sizeof(ElfW(Phdr))) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));
 
   const quint64 tableEnd = quint64(header.e_phoff) + quint64(header.e_phnum) * sizeof(ElfW(Phdr));
   if (tableEnd > size) return CutShort(status.st_size, tableEnd);
@@ -92,7 +90,7 @@ std::optional<QString> ModuleFileFault(const QString& path) {
   for (const ElfW(Phdr)& part : parts) {
     if (part.p_type != PT_LOAD && part.p_type != PT_DYNAMIC && part.p_type != PT_NOTE) continue;
     const quint64 end = quint64(part.p_offset) + quint64(part.p_filesz);
-    if (end < part.p_offset) return Tr("это не модуль программы");  // wraps around
+    if (end < part.p_offset) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));  // wraps around
     needed = qMax(needed, end);
   }
   if (needed > size) return CutShort(status.st_size, needed);
