@@ -1,5 +1,6 @@
 #include "report_advice.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,7 +10,8 @@
 #include "advice.h"
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
-#include "settings_file.h"
+#include "design_limits.h"
+#include "report_load.h"
 
 namespace {
 
@@ -121,6 +123,20 @@ std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& er
     error = "--advise needs --frequency HZ and one FILE";
     return std::nullopt;
   }
+  if (auto refusal = BeyondLimit("the frequency Hz", o.request.frequencyHz,
+                                 kLowestAdviceFrequencyHz, kHighestAdviceFrequencyHz)) {
+    error = *refusal;
+    return std::nullopt;
+  }
+  if (auto refusal = AmbientRefusal(o.request.ambientC)) {
+    error = *refusal;
+    return std::nullopt;
+  }
+  // Only a regular file is advised on, as only one is reported on.
+  if (!QFileInfo(o.file).isFile()) {
+    error = "no such file: " + o.file.toStdString();
+    return std::nullopt;
+  }
   if (!ParseMaterials(materials, o.request)) {
     error = "unknown material " + materials.toStdString();
     return std::nullopt;
@@ -175,7 +191,13 @@ int RunAdvice(const QStringList& arguments) {
     return 2;
   }
   SettingsValues values;
-  LoadSettings(options->file, values);
+  // A design that did not load whole is no design to advise on.
+  const LoadResult loaded = LoadReportFile(options->file, values);
+  if (loaded.failure) {
+    std::cerr << "vusko2-report: " << options->file.toStdString()
+              << ": load failure: " << LoadFailureText(*loaded.failure) << "\n";
+    return 2;
+  }
   for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
     options->request.design.fields[i] = values.fieldTexts[i].toStdString();
   }

@@ -29,11 +29,11 @@
 #include "report_advice.h"
 #include "report_analysis.h"
 #include "report_language.h"
+#include "report_load.h"
 #include "report_outputs.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
-#include "settings_messages.h"
 #include "standard_output.h"
 
 namespace {
@@ -110,19 +110,6 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
   return options;
 }
 
-// A code line that does not convert is told in the platform's words, as the calculation's
-// conversion failures are; the other failures as the window tells them.
-std::string LoadFailureText(const LoadFailure& failure) {
-  const QString text = failure.kind == LoadFailure::Kind::Conversion
-                           ? CodeLineErrorMessage(failure.lineText)
-                           : LoadFailureMessage(failure);
-  return text.toStdString();
-}
-
-}  // namespace
-
-namespace {
-
 int Run(int argc, char* argv[]) {
   const auto app = MakeReportApplication(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
@@ -156,7 +143,7 @@ int Run(int argc, char* argv[]) {
   ReportOutput output(options->output);
   for (const QString& file : options->files) {
     SettingsValues values;
-    const LoadResult loaded = LoadSettings(file, values, kLargestSettingsFile);
+    const LoadResult loaded = LoadReportFile(file, values);
     options->catalogue.ApplyCore(values, language.FieldSeparator());
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();

@@ -87,8 +87,8 @@ TurnsRange RangeOf(CoreDesigns& designs, double swingCeilingT, bool prune) {
   TurnsRange range;
   // Turns past what any window holds (or no number at all, from a frequency or a voltage
   // no design has) leave the range empty.
-  range.first = ClampedInteger(std::ceil(designs.TurnsTimesSwing() / swingCeilingT), 1,
-                               kMaxTurns + 1);
+  range.first =
+      ClampedInteger(std::ceil(designs.TurnsTimesSwing() / swingCeilingT), 1, kMaxTurns + 1);
   if (range.first > kMaxTurns) return range;
   if (!prune) {
     range.last = LastFittingOneByOne(designs, range.first);
@@ -358,9 +358,9 @@ std::vector<int> TurnsGrid(const TurnsRange& range) {
     return grid;
   }
   for (int i = 0; i < kGridPoints; ++i) {
-    grid.push_back(range.first + ClampedInteger(std::round(static_cast<double>(span) * i /
-                                                           (kGridPoints - 1)),
-                                                0, span));
+    grid.push_back(
+        range.first +
+        ClampedInteger(std::round(static_cast<double>(span) * i / (kGridPoints - 1)), 0, span));
   }
   grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
   return grid;

@@ -35,8 +35,9 @@ std::vector<int> SweepTurnsFor(int enteredTurns, int maxPoints) {
     for (int n = first; n <= last; ++n) turns.insert(n);
   } else {
     for (int i = 0; i < maxPoints; ++i) {
-      turns.insert(first + ClampedInteger(std::round(static_cast<double>(span) * i / (maxPoints - 1)),
-                                          0, span));
+      turns.insert(
+          first +
+          ClampedInteger(std::round(static_cast<double>(span) * i / (maxPoints - 1)), 0, span));
     }
   }
   return {turns.begin(), turns.end()};

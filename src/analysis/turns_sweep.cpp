@@ -94,7 +94,8 @@ TurnsSweep SweepTurns(const CalcState& state, const DesignFields& design, int en
     std::vector<SweepPoint> added;
     if (atTop) {
       const int from = points.back().turns;
-      const int to = ClampedInteger(std::ceil(from * kExtension), from, std::numeric_limits<int>::max());
+      const int to =
+          ClampedInteger(std::ceil(from * kExtension), from, std::numeric_limits<int>::max());
       for (int n = from + spacing; n <= to; n += spacing) {
         added.push_back(PointAt(state, design, enteredTurns, n, settings, hold));
       }

@@ -53,8 +53,8 @@ TEST(CheckedInteger, ClampedHoldsTheBoundsAndNanAtTheLeast) {
   const struct {
     double value;
     int expected;
-  } cases[] = {{kNan, 1}, {-kInf, 1}, {-5, 1}, {1.5, 1}, {7.9, 7}, {99, 99}, {1e300, 100},
-               {kInf, 100}};
+  } cases[] = {{kNan, 1}, {-kInf, 1}, {-5, 1},      {1.5, 1},
+               {7.9, 7},  {99, 99},   {1e300, 100}, {kInf, 100}};
   for (const auto& c : cases) EXPECT_EQ(ClampedInteger(c.value, 1, 100), c.expected) << c.value;
 }
 

@@ -20,6 +20,7 @@
 #include "analysis_rows.h"
 #include "catalogue_inputs.h"
 #include "core_search_box.h"
+#include "design_limits.h"
 #include "loss_chart.h"
 #include "preferences.h"
 
@@ -33,12 +34,9 @@ constexpr char kCoreTemperatureKey[] = "LossWindow/coreTemperatureC";
 constexpr char kHoldSwingKey[] = "LossWindow/sweepHoldsSwing";
 constexpr char kDefaultMaterial[] = "N87";
 constexpr double kDefaultAmbientC = 25;
-constexpr double kLowestAmbientC = -60;
-constexpr double kHighestAmbientC = 150;
 // The core temperature box: its least value stands for "estimated from the losses", the
 // others fix the core temperature (data sheets compare losses at 100 °C).
-constexpr double kEstimatedCoreC = kLowestAmbientC - 1;
-constexpr double kHighestCoreC = 400;
+constexpr double kEstimatedCoreC = kLowestCoreC - 1;
 constexpr QSize kInitialSize(1180, 860);
 constexpr int kRowPadding = 6;
 constexpr int kChartMinimumWidth = 420;
