@@ -1,11 +1,12 @@
 // Module files looked at before they are loaded: a print module cut short (as a copy that
 // stopped leaves it) is refused with its name and the reason, and the program goes on.
+#include "module_file.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "files/print_module.h"
-#include "module_file.h"
 
 namespace {
 

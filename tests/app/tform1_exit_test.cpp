@@ -154,8 +154,8 @@ void SessionTest::hugeFileIsNotReadAndKept() {
   QCOMPARE(watcher.texts().size(), 1);
   const QString& message = watcher.texts().front();
   QVERIFY2(message.contains(QString::number(bytes)), qPrintable(message));
-  QVERIFY2(message.contains(QStringLiteral("«%1»").arg(
-               QDir::current().absoluteFilePath("vusko2.pelnora.bak"))),
+  QVERIFY2(message.contains(
+               QStringLiteral("«%1»").arg(QDir::current().absoluteFilePath("vusko2.pelnora.bak"))),
            qPrintable(message));
   QCOMPARE(int(CoreKind), 1);
   QCOMPARE(int(ConverterMode), 1);

@@ -20,7 +20,8 @@ PrintPreviewFunction LoadPrintPreview(std::vector<ModuleFailure>& failures,
 
   failures.clear();
   for (const QString& folder : folders) {
-    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("%1.so").arg(QLatin1String(kPrintModuleName))));
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(
+        QStringLiteral("%1.so").arg(QLatin1String(kPrintModuleName))));
     const auto failed = [&](const QString& reason) {
       // The build's folder is the installed one when the program runs from the build.
       for (const ModuleFailure& earlier : failures) {

@@ -49,7 +49,10 @@ bool ReadAt(int fd, void* into, std::size_t size, off_t offset) {
 }
 
 QString CutShort(qint64 size, quint64 needed) {
-  return Tr(QT_TRANSLATE_NOOP("ModuleFile", "файл обрезан: в нём %1 байт, а должно быть не меньше %2")).arg(size).arg(needed);
+  return Tr(QT_TRANSLATE_NOOP("ModuleFile",
+                              "файл обрезан: в нём %1 байт, а должно быть не меньше %2"))
+      .arg(size)
+      .arg(needed);
 }
 
 }  // namespace
@@ -73,9 +76,12 @@ std::optional<QString> ModuleFileFault(const QString& path) {
                                 : Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));
   }
   constexpr unsigned char kOwnClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
-  if (header.e_ident[EI_CLASS] != kOwnClass) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "модуль другой разрядности"));
-  if (header.e_type != ET_DYN) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));
-  if (header.e_phentsize != sizeof(ElfW(Phdr))) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));
+  if (header.e_ident[EI_CLASS] != kOwnClass)
+    return Tr(QT_TRANSLATE_NOOP("ModuleFile", "модуль другой разрядности"));
+  if (header.e_type != ET_DYN)
+    return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));
+  if (header.e_phentsize != sizeof(ElfW(Phdr)))
+    return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));
 
   const quint64 tableEnd = quint64(header.e_phoff) + quint64(header.e_phnum) * sizeof(ElfW(Phdr));
   if (tableEnd > size) return CutShort(status.st_size, tableEnd);
@@ -85,12 +91,13 @@ std::optional<QString> ModuleFileFault(const QString& path) {
     return SystemReason(errno != 0 ? errno : EIO);
   }
   // The section table comes last: a file that holds it whole was not cut short.
-  quint64 needed = qMax(tableEnd, quint64(header.e_shoff) + quint64(header.e_shnum) *
-                                                                 quint64(header.e_shentsize));
-  for (const ElfW(Phdr)& part : parts) {
+  quint64 needed = qMax(
+      tableEnd, quint64(header.e_shoff) + quint64(header.e_shnum) * quint64(header.e_shentsize));
+  for (const ElfW(Phdr) & part : parts) {
     if (part.p_type != PT_LOAD && part.p_type != PT_DYNAMIC && part.p_type != PT_NOTE) continue;
     const quint64 end = quint64(part.p_offset) + quint64(part.p_filesz);
-    if (end < part.p_offset) return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));  // wraps around
+    if (end < part.p_offset)
+      return Tr(QT_TRANSLATE_NOOP("ModuleFile", "это не модуль программы"));  // wraps around
     needed = qMax(needed, end);
   }
   if (needed > size) return CutShort(status.st_size, needed);
