@@ -47,6 +47,9 @@ class ReportFaultsTest : public QObject {
   void outputThatCannotBeWrittenFails_data();
   void outputThatCannotBeWrittenFails();
   void pdfOnAFullDiskKeepsTheOldFile();
+  void refusedOptionsAndFiles_data();
+  void refusedOptionsAndFiles();
+  void controlCharactersShowAsCodePoints();
 };
 
 void ReportFaultsTest::outputThatCannotBeWrittenFails_data() {
@@ -114,6 +117,70 @@ void ReportFaultsTest::pdfOnAFullDiskKeepsTheOldFile() {
   QCOMPARE(Content(pdf), before);
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
   QVERIFY(run.out.startsWith("== ring_21.pelnora"));
+}
+
+void ReportFaultsTest::refusedOptionsAndFiles_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QByteArray>("reason");  // part of the message on the error stream
+  const QStringList analysis{"--analysis", "--material", "N87"};
+  const QStringList advise{"--advise", "--material", "N87"};
+  const QStringList at100kHz = advise + QStringList{"--frequency", "100000"};
+  // Temperatures the windows do not take: below about -235 °C copper's resistance would
+  // come out negative.
+  for (const char* celsius : {"-273.15", "-250", "-60.5", "150.5", "nan", "inf", "-inf"}) {
+    QTest::addRow("--ambient %s", celsius)
+        << analysis + QStringList{"--ambient", celsius, "e_1.pelnora"}
+        << QByteArray("the ambient temperature ");
+    QTest::addRow("--advise --ambient %s", celsius)
+        << at100kHz + QStringList{"--ambient", celsius, "e_1.pelnora"}
+        << QByteArray("the ambient temperature ");
+  }
+  for (const char* celsius : {"-273.15", "-61", "400.5", "nan", "inf"}) {
+    QTest::addRow("--core-temperature %s", celsius)
+        << analysis + QStringList{"--core-temperature", celsius, "e_1.pelnora"}
+        << QByteArray("the core temperature ");
+  }
+  // Frequencies the adviser's window does not take.
+  for (const char* hertz : {"inf", "1e-300", "4.9e-324", "1e-7", "999", "1e7001", "10000001"}) {
+    QTest::addRow("--frequency %s", hertz)
+        << advise + QStringList{"--frequency", hertz, "e_1.pelnora"}
+        << QByteArray("vusko2-report: ");
+  }
+  // Files the adviser cannot take, as the report refuses them.
+  for (const char* file : {"no-such-file.pelnora", "/", "/dev/null"}) {
+    QTest::addRow("--advise %s", file)
+        << at100kHz + QStringList{file} << "no such file: " + QByteArray(file);
+  }
+  QTest::newRow("--advise on a file whose mode line fails to load")
+      << at100kHz + QStringList{"bad_mode_line.pelnora"}
+      << QByteArray("bad_mode_line.pelnora: load failure: 'flyback' is not a valid integer value");
+}
+
+void ReportFaultsTest::refusedOptionsAndFiles() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QByteArray, reason);
+  const Run run = Report(arguments);
+  QCOMPARE(run.status, 2);
+  QVERIFY2(run.err.contains(reason), run.err.constData());
+  QVERIFY2(run.out.isEmpty(), run.out.left(200).constData());
+}
+
+// A field holding a control character: the failure that quotes it shows its code point,
+// and the output keeps one line per line.
+void ReportFaultsTest::controlCharactersShowAsCodePoints() {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("control.pelnora"));
+  QByteArray lines = Content(QStringLiteral(CASES_DIR "/e_1.pelnora"));
+  lines.replace("100\r\n", "1\x10\r\n");
+  QFile out(file);
+  QVERIFY(out.open(QIODevice::WriteOnly) && out.write(lines) == lines.size());
+  out.close();
+  const Run run = Report({file});
+  QCOMPARE(run.status, 0);
+  QVERIFY2(run.out.contains("failure: '1\xe2\x80\xb9U+0010\xe2\x80\xba'"), run.out.constData());
+  for (char c = 0; c < 0x20; ++c) {
+    if (c != '\n') QVERIFY2(!run.out.contains(c), qPrintable(QString::number(c)));
+  }
 }
 
 QTEST_GUILESS_MAIN(ReportFaultsTest)

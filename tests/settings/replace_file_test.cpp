@@ -117,8 +117,7 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOldFileWhole) {
       failure = writer.save(path);
     }
     ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->contains(SystemReason(EFBIG)))
-        << failure->toStdString();
+    EXPECT_TRUE(failure->contains(SystemReason(EFBIG))) << failure->toStdString();
     EXPECT_EQ(Content(path), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"});
   }
