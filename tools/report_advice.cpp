@@ -123,9 +123,12 @@ std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& er
     error = "--advise needs --frequency HZ and one FILE";
     return std::nullopt;
   }
-  if (auto refusal = BeyondLimit("the frequency Hz", o.request.frequencyHz,
-                                 kLowestAdviceFrequencyHz, kHighestAdviceFrequencyHz)) {
-    error = *refusal;
+  if (!(o.request.frequencyHz >= kLowestAdviceFrequencyHz &&
+        o.request.frequencyHz <= kHighestAdviceFrequencyHz)) {
+    error = "the frequency " + FigureText(o.request.frequencyHz) +
+            " Hz is outside the range the adviser searches (" +
+            FigureText(kLowestAdviceFrequencyHz) + " to " + FigureText(kHighestAdviceFrequencyHz) +
+            " Hz)";
     return std::nullopt;
   }
   if (auto refusal = AmbientRefusal(o.request.ambientC)) {

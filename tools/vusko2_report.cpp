@@ -171,6 +171,6 @@ int Run(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  KeepWritesToAClosedPipeFailing();
+  CheckStandardOutput();
   return FinishStandardOutput(Run(argc, argv));
 }

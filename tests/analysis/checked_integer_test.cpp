@@ -36,7 +36,9 @@ TEST(CheckedInteger, HoldsWhatTheTypeHoldsAndNothingElse) {
   for (const auto& c : intCases) {
     const std::optional<int> got = CheckedInteger<int>(c.value);
     EXPECT_EQ(got.has_value(), c.asInt.has_value()) << c.value;
-    if (got && c.asInt) EXPECT_EQ(*got, *c.asInt) << c.value;
+    if (got && c.asInt) {
+      EXPECT_EQ(*got, *c.asInt) << c.value;
+    }
   }
   // Sizes: nothing below zero; 2^64 and beyond are past the type.
   EXPECT_EQ(CheckedInteger<std::size_t>(-0.9), std::optional<std::size_t>(0));

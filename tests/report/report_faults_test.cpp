@@ -91,7 +91,8 @@ void ReportFaultsTest::outputThatCannotBeWrittenFails() {
     });
   });
   QVERIFY2(run.status > 0, run.err.constData());
-  QVERIFY2(run.err.contains("vusko2-report: cannot write the output"), run.err.constData());
+  // With the system's reason.
+  QVERIFY2(run.err.contains("vusko2-report: cannot write the output: "), run.err.constData());
 }
 
 // The disk fills while the PDF is written over an earlier one: the tool says so, ends with
@@ -141,11 +142,18 @@ void ReportFaultsTest::refusedOptionsAndFiles_data() {
         << QByteArray("the core temperature ");
   }
   // Frequencies the adviser's window does not take.
-  for (const char* hertz : {"inf", "1e-300", "4.9e-324", "1e-7", "999", "1e7001", "10000001"}) {
+  const std::pair<const char*, const char*> frequencies[] = {
+      {"inf", "inf"},    {"1e-300", "1e-300"}, {"4.9e-324", "4.94066e-324"},
+      {"1e-7", "1e-07"}, {"999", "999"},       {"10000001", "1e+07"},
+  };
+  for (const auto& [hertz, shown] : frequencies) {
     QTest::addRow("--frequency %s", hertz)
         << advise + QStringList{"--frequency", hertz, "e_1.pelnora"}
-        << QByteArray("vusko2-report: ");
+        << "the frequency " + QByteArray(shown) + " Hz is outside the range";
   }
+  QTest::newRow("--frequency past every double")
+      << advise + QStringList{"--frequency", "1e7001", "e_1.pelnora"}
+      << QByteArray("a bad value for --frequency");
   // Files the adviser cannot take, as the report refuses them.
   for (const char* file : {"no-such-file.pelnora", "/", "/dev/null"}) {
     QTest::addRow("--advise %s", file)
