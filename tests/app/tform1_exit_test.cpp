@@ -79,9 +79,10 @@ void SessionTest::failedLoadIsShownAndTheWindowOpens_data() {
   QTest::newRow("fifteen lines") << SettingsBytes(kFields, "2", "").chopped(2) << kFields << 2 << 1
                                  << QStringLiteral("строка 16") << QStringList()
                                  << "vusko2.pelnora.bak";
-  // Only a damaged file brings a line of megabytes: its message comes shortened.
-  QTest::newRow("core line of megabytes")
-      << SettingsBytes(kFields, QString(5'000'000, u'3') + "x", "3") << kFields << 1 << 1 << line15
+  // Only a damaged file brings a line of a megabyte (under the size the start reads at all):
+  // its message comes shortened.
+  QTest::newRow("core line of a megabyte")
+      << SettingsBytes(kFields, QString(1'000'000, u'3') + "x", "3") << kFields << 1 << 1 << line15
       << QStringList() << "vusko2.pelnora.bak";
 }
 
