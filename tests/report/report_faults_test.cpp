@@ -2,6 +2,7 @@
 // told on the error stream with a non-zero status, never a silent success.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -50,6 +51,9 @@ class ReportFaultsTest : public QObject {
   void refusedOptionsAndFiles_data();
   void refusedOptionsAndFiles();
   void controlCharactersShowAsCodePoints();
+
+ private:
+  QTemporaryDir folder_;  // holds a named pipe for the cases
 };
 
 void ReportFaultsTest::outputThatCannotBeWrittenFails_data() {
@@ -155,9 +159,12 @@ void ReportFaultsTest::refusedOptionsAndFiles_data() {
       << advise + QStringList{"--frequency", "1e7001", "e_1.pelnora"}
       << QByteArray("a bad value for --frequency");
   // Files the adviser cannot take, as the report refuses them.
-  for (const char* file : {"no-such-file.pelnora", "/", "/dev/null"}) {
-    QTest::addRow("--advise %s", file)
-        << at100kHz + QStringList{file} << "no such file: " + QByteArray(file);
+  const QString pipe = folder_.filePath(QStringLiteral("pipe.pelnora"));
+  QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+  for (const QByteArray& file : {QByteArray("no-such-file.pelnora"), QByteArray("/"),
+                                 QByteArray("/dev/null"), QFile::encodeName(pipe)}) {
+    QTest::addRow("--advise %s", file.constData())
+        << at100kHz + QStringList{QFile::decodeName(file)} << "no such file: " + file;
   }
   QTest::newRow("--advise on a file whose mode line fails to load")
       << at100kHz + QStringList{"bad_mode_line.pelnora"}
