@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "../file_size_limit.h"
+#include "files/print_module.h"
 #include "files/recent_projects.h"
 #include "files/report_export.h"
 #include "form_test_support.h"
@@ -110,6 +111,7 @@ class FileMenuTest : public QObject {
   void twoLineMessagesBreakTheirLines();
   void documentHoldsTheInputsOfTheRun();
   void documentCaptionsAreTheWindows();
+  void printWithoutAWholeModuleNamesEachFile();
   void printLoadsItsModuleOnFirstUse();
 
  private:
@@ -642,6 +644,29 @@ void FileMenuTest::documentCaptionsAreTheWindows() {
     const auto* label = Child<QLabel>(form, QStringLiteral("Label%1").arg(field).toLatin1());
     QCOMPARE(FieldCaption(field), label->text().trimmed());
   }
+}
+
+// Before the module is loaded: a copy cut short is refused, not loaded, and the message
+// names each file tried with its reason, each on a line of its own.
+void FileMenuTest::printWithoutAWholeModuleNamesEachFile() {
+  ProgramWindow form;
+  SetFields(form, kRing);
+  Calculate(form);
+  QTemporaryDir cut;
+  QTemporaryDir none;
+  const QString whole = QDir(PrintModuleFolders().last()).filePath("vusko2_print.so");
+  WriteFile(cut.filePath("vusko2_print.so"), ReadFile(whole).left(4096));
+  form.fileMenu()->reportExport()->printModuleFolders = {cut.path(), none.path()};
+  MessageBoxWatcher boxes;
+  Action(form, "PrintReport")->trigger();
+  QCOMPARE(boxes.texts().size(), 1);
+  const QStringList lines = boxes.texts().front().split('\n');
+  QCOMPARE(lines.size(), 3);
+  QCOMPARE(lines[0], QStringLiteral("Печать недоступна: модуль печати не загружен."));
+  QVERIFY2(lines[1].startsWith("«" + cut.filePath("vusko2_print.so") + "»: файл обрезан"),
+           qPrintable(lines[1]));
+  QCOMPARE(lines[2], "«" + none.filePath("vusko2_print.so") + "»: нет такого файла");
+  QVERIFY(!PrintSupportLoaded());
 }
 
 void FileMenuTest::printLoadsItsModuleOnFirstUse() {

@@ -73,6 +73,7 @@ ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), for
   });
   UpdateActions();
 
+  printModuleFolders = PrintModuleFolders();
   askReportPath = [this]() -> std::optional<std::pair<QString, Format>> {
     QFileDialog dialog(&form_, tr("Сохранить отчет"), QDir::currentPath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -158,7 +159,7 @@ void ReportExport::SaveFromDialog() {
 
 void ReportExport::Print() {
   std::vector<ModuleFailure> failures;
-  const PrintPreviewFunction preview = LoadPrintPreview(failures);
+  const PrintPreviewFunction preview = LoadPrintPreview(failures, printModuleFolders);
   if (!preview) {
     // Each file tried on a line of its own: its name, then why it did not load.
     QString own = tr("Печать недоступна: модуль печати не загружен.");
