@@ -64,6 +64,7 @@ void ReportFaultsTest::outputThatCannotBeWrittenFails_data() {
       text,
       QStringList{"--format=json"} + text,
       {"--list-cores"},
+      {"--pdf=" + folder_.filePath(QStringLiteral("out.pdf")), "ring_21.pelnora"},
       QStringList{"--analysis", "--material", "N87"} + text,
       {"--advise", "--frequency", "100000", "--material", "N87", "e_1.pelnora"},
       {"--advise", "--frequency", "100000", "--material", "N87", "--format=json", "e_1.pelnora"},
