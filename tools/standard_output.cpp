@@ -57,9 +57,11 @@ class CheckedBuffer : public std::streambuf {
   int error_ = 0;
 };
 
+// Never destroyed: std::cout is flushed once more as the program ends, after every static
+// object of the tool is gone, and its buffer must still be there then.
 CheckedBuffer& Buffer() {
-  static CheckedBuffer buffer(STDOUT_FILENO);
-  return buffer;
+  static auto* const buffer = new CheckedBuffer(STDOUT_FILENO);
+  return *buffer;
 }
 
 }  // namespace
