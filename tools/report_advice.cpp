@@ -1,5 +1,6 @@
 #include "report_advice.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,8 +10,9 @@
 #include "advice.h"
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
+#include "design_limits.h"
 #include "report_analysis.h"
-#include "settings_file.h"
+#include "report_load.h"
 
 namespace {
 
@@ -128,6 +130,23 @@ std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& er
     error = "--advise needs --frequency HZ and one FILE";
     return std::nullopt;
   }
+  if (!(o.request.frequencyHz >= kLowestAdviceFrequencyHz &&
+        o.request.frequencyHz <= kHighestAdviceFrequencyHz)) {
+    error = "the frequency " + FigureText(o.request.frequencyHz) +
+            " Hz is outside the range the adviser searches (" +
+            FigureText(kLowestAdviceFrequencyHz) + " to " + FigureText(kHighestAdviceFrequencyHz) +
+            " Hz)";
+    return std::nullopt;
+  }
+  if (auto refusal = AmbientRefusal(o.request.ambientC)) {
+    error = *refusal;
+    return std::nullopt;
+  }
+  // Only a regular file is advised on, as only one is reported on.
+  if (!QFileInfo(o.file).isFile()) {
+    error = "no such file: " + o.file.toStdString();
+    return std::nullopt;
+  }
   if (!ParseAnalysisChoices(lossData, maxCore, o.request.choices, error)) return std::nullopt;
   if (!ParseMaterials(materials, o.request)) {
     error = "unknown material " + materials.toStdString();
@@ -198,7 +217,13 @@ int RunAdvice(const QStringList& arguments) {
     return 2;
   }
   SettingsValues values;
-  LoadSettings(options->file, values);
+  // A design that did not load whole is no design to advise on.
+  const LoadResult loaded = LoadReportFile(options->file, values);
+  if (loaded.failure) {
+    std::cerr << "vusko2-report: " << options->file.toStdString()
+              << ": load failure: " << LoadFailureText(*loaded.failure) << "\n";
+    return 2;
+  }
   for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
     options->request.design.fields[i] = values.fieldTexts[i].toStdString();
   }

@@ -118,8 +118,12 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
   if (coreTemperature) {
     bool ok = false;
     analysis.coreTemperatureC_ = coreTemperature->toDouble(&ok);
-    if (!ok || !std::isfinite(*analysis.coreTemperatureC_)) {
+    if (!ok) {
       error = "the core temperature is not a number: " + coreTemperature->toStdString();
+      return std::nullopt;
+    }
+    if (auto refusal = CoreTemperatureRefusal(*analysis.coreTemperatureC_)) {
+      error = *refusal;
       return std::nullopt;
     }
   }

@@ -10,6 +10,7 @@
 
 #include "analysis_section.h"
 #include "replace_file.h"
+#include "visible_text.h"
 
 namespace {
 
@@ -22,13 +23,19 @@ const char* ColorName(ReportColor color) {
   return color == ReportColor::Red ? "red" : "navy";
 }
 
+// A text as one line of the text output: a field's control character or line break shows as
+// its code point, and cannot start a line of its own.
+std::string Shown(const QString& text) {
+  return VisibleText(text).toStdString();
+}
+
 void WriteText(const FileReport& report) {
-  std::cout << "== " << report.name.toStdString() << "\n";
-  if (report.loadFailure)
-    std::cout << "load failure: " << report.loadFailure->toStdString() << "\n";
-  for (const QString& line : report.source.lines) std::cout << "| " << line.toStdString() << "\n";
+  std::cout << "== " << Shown(report.name) << "\n";
+  if (report.loadFailure) std::cout << "load failure: " << Shown(*report.loadFailure) << "\n";
+  for (const QString& line : report.source.lines) std::cout << "| " << Shown(line) << "\n";
   std::cout << "colour: " << ColorName(report.source.color) << "\n";
-  if (report.failure) std::cout << "failure: " << *report.failure << "\n";
+  if (report.failure)
+    std::cout << "failure: " << Shown(QString::fromStdString(*report.failure)) << "\n";
   for (const AnalysisRow& row : report.analysis)
     std::cout << "analysis: " << row.key << "=" << KeyValueText(row) << "\n";
 }

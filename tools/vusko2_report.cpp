@@ -29,11 +29,12 @@
 #include "report_advice.h"
 #include "report_analysis.h"
 #include "report_language.h"
+#include "report_load.h"
 #include "report_outputs.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
-#include "settings_messages.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -109,18 +110,7 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
   return options;
 }
 
-// A code line that does not convert is told in the platform's words, as the calculation's
-// conversion failures are; the other failures as the window tells them.
-std::string LoadFailureText(const LoadFailure& failure) {
-  const QString text = failure.kind == LoadFailure::Kind::Conversion
-                           ? CodeLineErrorMessage(failure.lineText)
-                           : LoadFailureMessage(failure);
-  return text.toStdString();
-}
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int Run(int argc, char* argv[]) {
   const auto app = MakeReportApplication(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
   if (AdviceAsked(arguments)) return RunAdvice(arguments);
@@ -153,7 +143,7 @@ int main(int argc, char* argv[]) {
   ReportOutput output(options->output);
   for (const QString& file : options->files) {
     SettingsValues values;
-    const LoadResult loaded = LoadSettings(file, values);
+    const LoadResult loaded = LoadReportFile(file, values);
     options->catalogue.ApplyCore(values, language.FieldSeparator());
     for (std::size_t i = 0; i < values.fieldTexts.size(); ++i) {
       view.fields[i] = values.fieldTexts[i].toStdString();
@@ -176,4 +166,11 @@ int main(int argc, char* argv[]) {
     output.Add(std::move(report));
   }
   return output.Finish();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  CheckStandardOutput();
+  return FinishStandardOutput(Run(argc, argv));
 }

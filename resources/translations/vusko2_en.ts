@@ -710,10 +710,49 @@ cm³</translation>
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>файл обрезан: в нём %1 байт, а должно быть не меньше %2</source>
+        <translation>the file is cut short: it holds %1 bytes, and must hold at least %2</translation>
+    </message>
+    <message>
+        <source>нет такого файла</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>это не модуль программы</source>
+        <translation>not a module of the program</translation>
+    </message>
+    <message>
+        <source>модуль другой разрядности</source>
+        <translation>a module of another word size</translation>
+    </message>
+</context>
+<context>
     <name>PluginLibrary</name>
     <message>
-        <source>%1: другая версия окна</source>
-        <translation>%1: another version of the window</translation>
+        <source>библиотека другой сборки («%1», а программа — «%2»)</source>
+        <translation>a library of another build (“%1”, while the program is “%2”)</translation>
+    </message>
+    <message>
+        <source>другая версия окна</source>
+        <translation>another version of the window</translation>
+    </message>
+    <message>
+        <source>нет в папках библиотек Qt</source>
+        <translation>not in Qt’s library folders</translation>
+    </message>
+    <message>
+        <source>нет такого файла</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>сборка не указана</source>
+        <translation>no build named</translation>
     </message>
     <message>
         <source>Окно не загружено:
@@ -859,10 +898,8 @@ cm³</translation>
 %2</translation>
     </message>
     <message>
-        <source>Печать недоступна: модуль печати не загружен.
-%1</source>
-        <translation>Printing is unavailable: the print module is not loaded.
-%1</translation>
+        <source>Печать недоступна: модуль печати не загружен.</source>
+        <translation>Printing is unavailable: the print module is not loaded.</translation>
     </message>
     <message>
         <source>Копировать выделенные строки</source>

@@ -17,6 +17,11 @@
 #include "catalogue.h"
 #include "design_run.h"
 
+// The target frequencies the adviser searches at, the same in its window and in
+// vusko2-report: from mains-fed supplies switching at a few kilohertz to ten megahertz.
+inline constexpr double kLowestAdviceFrequencyHz = 1e3;
+inline constexpr double kHighestAdviceFrequencyHz = 1e7;
+
 // What a candidate must meet besides the analysis' verdict "ok".
 struct AdviceLimits {
   double maxTemperatureRiseK = std::numeric_limits<double>::infinity();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "catalogue_inputs.h"
+#include "checked_integer.h"
 #include "core_design.h"
 #include "core_loss.h"
 #include "parse_number.h"
@@ -40,7 +41,7 @@ int ForetoldLast(const DesignInput& d, int turns) {
     const double here = std::floor(turns * w->maxDiameterM / w->minDiameterM);
     last = last > 0 ? std::min(last, here) : here;
   }
-  return static_cast<int>(std::min(last, static_cast<double>(kMaxTurns)));
+  return ClampedInteger(last, 0, kMaxTurns);
 }
 
 // The most turns that fit, from `first` that fits. The fill of the window grows with the
@@ -84,7 +85,10 @@ int LastFittingOneByOne(CoreDesigns& designs, int first) {
 
 TurnsRange RangeOf(CoreDesigns& designs, double swingCeilingT, bool prune) {
   TurnsRange range;
-  range.first = std::max(1, static_cast<int>(std::ceil(designs.TurnsTimesSwing() / swingCeilingT)));
+  // Turns past what any window holds (or no number at all, from a frequency or a voltage
+  // no design has) leave the range empty.
+  range.first =
+      ClampedInteger(std::ceil(designs.TurnsTimesSwing() / swingCeilingT), 1, kMaxTurns + 1);
   if (range.first > kMaxTurns) return range;
   if (!prune) {
     range.last = LastFittingOneByOne(designs, range.first);
@@ -360,8 +364,9 @@ std::vector<int> TurnsGrid(const TurnsRange& range) {
     return grid;
   }
   for (int i = 0; i < kGridPoints; ++i) {
-    grid.push_back(range.first + static_cast<int>(std::lround(static_cast<double>(span) * i /
-                                                              (kGridPoints - 1))));
+    grid.push_back(
+        range.first +
+        ClampedInteger(std::round(static_cast<double>(span) * i / (kGridPoints - 1)), 0, span));
   }
   grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
   return grid;

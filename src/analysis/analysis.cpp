@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "checked_integer.h"
 #include "copper.h"
 #include "design_limits.h"
 #include "thermal.h"
@@ -73,8 +74,7 @@ int LayersOf(const WindingInput& w, const WireSize& wire, int strands, double br
   // Counted in a double first: a count past what an int holds is no winding, and is held at
   // the largest int rather than overflowing it.
   const double layerCount = std::ceil(conductors * OuterDiameter(wire) / breadthM);
-  constexpr double kMostLayers = std::numeric_limits<int>::max();
-  return std::max(1, static_cast<int>(std::min(layerCount, kMostLayers)));
+  return ClampedInteger(layerCount, 1, std::numeric_limits<int>::max());
 }
 
 Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize& wire, int strands,
@@ -116,8 +116,9 @@ std::optional<StrandSuggestion> SuggestStrands(const WindingInput& w, const Spec
        ThickestUpTo(wires, kSkinDepthsBeforeStrands * skinDepthM, kStrandCandidates)) {
     const WireSize& thin = *candidate;
     const double strandCount = std::ceil(copper / (thin.nominalM * thin.nominalM) - 1e-9);
-    if (!(strandCount <= kMostStrands)) continue;  // no bunch has that many
-    const int strands = static_cast<int>(strandCount);
+    const std::optional<int> counted = CheckedInteger<int>(strandCount);
+    if (!(strandCount <= kMostStrands) || !counted) continue;  // no bunch has that many
+    const int strands = *counted;
     if (strands * thin.nominalM * thin.nominalM > kStrandCopperAllowance * copper) continue;
     // Only a bunch below both the chosen wire's and the best bunch's AC resistance can be
     // offered: summing the harmonics stops as soon as it is clear that it is not.

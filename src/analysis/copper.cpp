@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "checked_integer.h"
+
 namespace {
 
 // Below this Δ the closed form loses digits to cancellation; its series
@@ -59,8 +61,9 @@ double HarmonicAcFactor(const HarmonicSeries& series, double deltaAtFundamental,
   const double delta = deltaAtFundamental;
   const std::size_t count = series.squares.size();
   const double linearFrom = delta > 0 ? std::ceil(std::pow(kLinearAbove / delta, 2)) : 1e300;
-  const std::size_t exact =
-      linearFrom > static_cast<double>(count) ? count : static_cast<std::size_t>(linearFrom) - 1;
+  const std::size_t exact = linearFrom > static_cast<double>(count)
+                                ? count
+                                : ClampedInteger<std::size_t>(linearFrom - 1, 0, count);
   double eddy = 0;
   for (std::size_t i = 0; i < exact; ++i) {
     const double n = static_cast<double>(i + 1);

@@ -1,5 +1,6 @@
 #include "design_from_run.h"
 
+#include "checked_integer.h"
 #include "converter_modes.h"
 #include "core_kinds.h"
 #include "design_limits.h"
@@ -72,7 +73,8 @@ std::optional<std::string> ImpossibleFigure(const CalcState& s, const DesignInpu
 
 // The strands of one winding (one half): the wire sizing doubled them for a centre tap.
 int Strands(double stored, bool tapped) {
-  return static_cast<int>(tapped ? stored / 2 : stored);
+  // Within kMostStrands here (ImpossibleFigure).
+  return CheckedInteger<int>(tapped ? stored / 2 : stored).value_or(0);
 }
 
 // The report's diameter range in m: for a winding that does not fit, the required diameter

@@ -19,11 +19,24 @@ std::string FigureText(double value) {
   return std::string(text, end);
 }
 
+namespace {
+
+std::optional<std::string> TemperatureRefusal(const char* what, double celsius, double lowest,
+                                              double highest) {
+  if (celsius >= lowest && celsius <= highest) return std::nullopt;
+  return std::string("the ") + what + " " + FigureText(celsius) +
+         " °C is outside the range the estimate is made for (" + FigureText(lowest) + " to " +
+         FigureText(highest) + " °C)";
+}
+
+}  // namespace
+
 std::optional<std::string> AmbientRefusal(double ambientC) {
-  if (ambientC >= kAbsoluteZeroC && ambientC <= kCopperFreezingC) return std::nullopt;
-  return "the ambient temperature " + FigureText(ambientC) +
-         " °C is none a transformer can stand in (" + FigureText(kAbsoluteZeroC) + " to " +
-         FigureText(kCopperFreezingC) + " °C)";
+  return TemperatureRefusal("ambient temperature", ambientC, kLowestAmbientC, kHighestAmbientC);
+}
+
+std::optional<std::string> CoreTemperatureRefusal(double coreC) {
+  return TemperatureRefusal("core temperature", coreC, kLowestCoreC, kHighestCoreC);
 }
 
 std::optional<std::string> BeyondLimit(const char* figure, double value, double least,

@@ -20,14 +20,26 @@ inline constexpr double kMostTurns = 1e5;
 inline constexpr double kMostStrands = 1e5;
 inline constexpr double kLargestCoreM = 1;
 
-// The refusal of an ambient temperature that is NaN, infinite, below absolute zero or above
-// copper's freezing point, naming the value; nullopt for one a transformer can stand in.
+// The temperatures the estimate is made for, the same in the windows and in vusko2-report:
+// the air around a supply from a cold outdoor cabinet to the inside of hot equipment, and a
+// core temperature the user fixes (data sheets compare losses at 100 °C) up to well past
+// every ferrite's Curie point. Far below them copper's resistance, which falls with the
+// temperature along a straight line, would reach zero and below (near −235 °C).
+inline constexpr double kLowestAmbientC = -60;
+inline constexpr double kHighestAmbientC = 150;
+inline constexpr double kLowestCoreC = kLowestAmbientC;
+inline constexpr double kHighestCoreC = 400;
+
+// The refusal of an ambient temperature that is NaN or outside kLowestAmbientC to
+// kHighestAmbientC, naming the value; nullopt for one the estimate is made for.
 std::optional<std::string> AmbientRefusal(double ambientC);
 
-// The maximum core temperature a user may set, °C: from the coldest ambient the windows offer to
-// past any ferrite's Curie point.
-inline constexpr double kLeastMaxCoreC = -60;
-inline constexpr double kMostMaxCoreC = 400;
+// The same for a fixed core temperature, kLowestCoreC to kHighestCoreC.
+std::optional<std::string> CoreTemperatureRefusal(double coreC);
+
+// The maximum core temperature a user may set, °C: the same span as a fixed core temperature.
+inline constexpr double kLeastMaxCoreC = kLowestCoreC;
+inline constexpr double kMostMaxCoreC = kHighestCoreC;
 
 // The refusal of a figure that is NaN or outside `least` to `most`, naming the figure, its
 // value and the bounds ("primary strands 9e+18, not 1 to 100000"); nullopt otherwise.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "calc_error.h"
+#include "checked_integer.h"
 #include "recording_view.h"
 #include "run_calculation.h"
 
@@ -34,8 +35,9 @@ std::vector<int> SweepTurnsFor(int enteredTurns, int maxPoints) {
     for (int n = first; n <= last; ++n) turns.insert(n);
   } else {
     for (int i = 0; i < maxPoints; ++i) {
-      turns.insert(first +
-                   static_cast<int>(std::lround(static_cast<double>(span) * i / (maxPoints - 1))));
+      turns.insert(
+          first +
+          ClampedInteger(std::round(static_cast<double>(span) * i / (maxPoints - 1)), 0, span));
     }
   }
   return {turns.begin(), turns.end()};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc_error.h"
+#include "checked_integer.h"
 #include "design_run.h"
 #include "parse_number.h"
 
@@ -94,14 +95,15 @@ TurnsSweep SweepTurns(const CalcState& state, const DesignFields& design, int en
     std::vector<SweepPoint> added;
     if (atTop) {
       const int from = points.back().turns;
-      const int to = static_cast<int>(std::ceil(from * kExtension));
+      const int to =
+          ClampedInteger(std::ceil(from * kExtension), from, std::numeric_limits<int>::max());
       for (int n = from + spacing; n <= to; n += spacing) {
         added.push_back(PointAt(state, design, enteredTurns, n, settings, hold));
       }
       points.insert(points.end(), added.begin(), added.end());
     } else {
       const int from = points.front().turns;
-      const int to = std::max(1, static_cast<int>(std::floor(from / kExtension)));
+      const int to = ClampedInteger(std::floor(from / kExtension), 1, from);
       for (int n = from - spacing; n >= to; n -= spacing) {
         added.insert(added.begin(), PointAt(state, design, enteredTurns, n, settings, hold));
       }

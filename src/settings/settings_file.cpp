@@ -6,11 +6,11 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <vector>
 
+#include "replace_file.h"
 #include "settings_messages.h"
 #include "settings_target.h"
 #include "windows1251.h"
@@ -183,7 +183,6 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values,
     return Failed(result, notRegular);
   }
   if (largest && opened.st_size > *largest) {
-    result.backUpBeforeSave = false;
     LoadFailure tooLarge = Failure(LoadFailure::Kind::TooLarge, path);
     tooLarge.size = opened.st_size;
     tooLarge.largest = *largest;
@@ -212,33 +211,10 @@ std::optional<QString> SaveSettings(const QString& path, const SettingsValues& v
     content += "\r\n";
   }
 
-  // The new content goes to a temporary file next to the old one, which it replaces only
-  // once it is completely written; a failure on the way leaves the old file as it was.
-  // Writes go straight to the file, not through a buffer, so that a failure shows here:
-  // a failure while the buffer is flushed at the end would go unnoticed and the short
-  // file would replace the old one. The reason is the error number the failed call left.
-  QSaveFile file(target.path);
-  const auto reason = [&file] { return errno != 0 ? SystemReason(errno) : file.errorString(); };
-  errno = 0;
   // Through a link, the failure is in the folder of the file it leads to: that file is named.
-  const QString& targetName = target.path;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return CreateFailureMessage(targetName, reason());
-  }
-  // A short write is retried with the rest, so that a lasting failure comes with its reason.
-  for (qsizetype written = 0; written < content.size();) {
-    errno = 0;
-    const qint64 count = file.write(content.constData() + written, content.size() - written);
-    if (count <= 0) {
-      const QString message = WriteFailureMessage(targetName, reason());
-      file.cancelWriting();
-      return message;
-    }
-    written += count;
-  }
-  errno = 0;
-  if (!file.commit()) {
-    return WriteFailureMessage(targetName, reason());
+  if (const auto failure = ReplaceContent(target.path, content)) {
+    return failure->created ? WriteFailureMessage(target.path, failure->reason)
+                            : CreateFailureMessage(target.path, failure->reason);
   }
   // The new file takes over the old one's permissions. One its owner could not read (which
   // failed to load and was backed up for that) would fail every start again: the owner may

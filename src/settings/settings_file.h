@@ -12,6 +12,11 @@
 // the file reports, and a save never replaces anything else.
 inline constexpr char kSettingsFileName[] = "vusko2.pelnora";
 
+// Sixteen lines of what a person types into the fields come nowhere near a megabyte; a
+// larger file is no settings file, and reading it whole would hold the window up (or take
+// all the memory there is).
+inline constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+
 struct SettingsValues {
   std::array<QString, 14> fieldTexts;  // texts of Edit1 to Edit14
   std::uint8_t coreKind = 1;
@@ -51,7 +56,8 @@ struct LoadResult {
 // become 1 first, then the file's texts and codes replace them line by line. On a failure
 // `values` keeps everything loaded before it (the window keeps those values) and the
 // result carries the failure. Field texts not reached keep what `values` held. With
-// `largest`, a file of more bytes is refused before anything of it is read.
+// `largest`, a file of more bytes is refused before anything of it is read; it is still
+// one to keep (backUpBeforeSave), for it holds what the values do not.
 LoadResult LoadSettings(const QString& path, SettingsValues& values,
                         std::optional<qint64> largest = std::nullopt);
 

@@ -95,6 +95,29 @@ TEST(Advice, NeitherMaterialsWithoutLossDataNorUnmetLimitsGiveCandidates) {
   }
 }
 
+// Figures no design has ask for turns past every window, or for no number of turns at all:
+// the adviser finds nothing, and never converts them to an int they do not fit.
+TEST(Advice, FiguresNoDesignHasGiveNoCandidates) {
+  const Catalogue catalogue = Fixture();
+  const struct {
+    const char* inputVoltage;  // Edit5
+    double frequencyHz;
+  } cases[] = {
+      {"1000000000", kFrequencyHz}, {"310", 1e-300}, {"310", 4.9e-324}, {"310", 1e-7},
+      {"1000000000", 1e-300},
+  };
+  for (const auto& c : cases) {
+    AdviceRequest request = Request(catalogue, {"N87"});
+    request.design.fields[4] = c.inputVoltage;
+    request.frequencyHz = c.frequencyHz;
+    for (const bool prune : {true, false}) {
+      request.prune = prune;
+      EXPECT_TRUE(AdviseOn(catalogue, request).empty())
+          << c.inputVoltage << " V, " << c.frequencyHz << " Hz, pruned " << prune;
+    }
+  }
+}
+
 TEST(Advice, RankingByVolumeOrdersTheCoresBySize) {
   const Catalogue catalogue = Fixture();
   AdviceRequest request = Request(catalogue, {"N87"});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "run_support.h"
 #include "thermal.h"
@@ -63,6 +64,19 @@ TEST(Analysis, ForwardDesignFiguresHangTogether) {
   EXPECT_DOUBLE_EQ(r.primary.wire->wire.nominalM, 0.56 * kMm);
   EXPECT_DOUBLE_EQ(r.secondary.wire->wire.nominalM, 0.71 * kMm);
   EXPECT_FALSE(r.primary.wire->inRange);
+}
+
+// A winding breadth no core has puts more layers on it than an int counts, or no number of
+// them: the count is held within an int, and the estimate goes on without a smaller loss.
+TEST(Analysis, LayersPastAnIntAreHeld) {
+  DesignInput d = Design(1, kForwardFields);
+  const AnalysisResult normal = Analyse(d, N87(), std::nullopt, Wires(), 25);
+  for (const double breadth : {1e-300, std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+    d.windingBreadthM = breadth;
+    const AnalysisResult r = Analyse(d, N87(), std::nullopt, Wires(), 25);
+    EXPECT_FALSE(r.copperLossW < normal.copperLossW) << breadth;
+  }
 }
 
 // RMS currents per waveform: flat-topped forward and double-ended (a centre-tapped half

@@ -149,9 +149,11 @@ TEST(DesignFromRun, ImpossibleFiguresAreRefused) {
 TEST(DesignLimits, Ambient) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
+  // Between absolute zero and about −235 °C copper's resistance would come out negative.
   const std::pair<double, const char*> refused[] = {
-      {-300, "-300"}, {-273.16, "-273.16"}, {nan, "nan"},   {inf, "inf"},
-      {-inf, "-inf"}, {1e70, "1e+70"},      {1085, "1085"},
+      {-300, "-300"},     {-273.16, "-273.16"}, {-273.15, "-273.15"}, {-240, "-240"},
+      {-60.01, "-60.01"}, {150.01, "150.01"},   {nan, "nan"},         {inf, "inf"},
+      {-inf, "-inf"},     {1e70, "1e+70"},      {1085, "1085"},       {1084.62, "1084.62"},
   };
   for (const auto& [celsius, shown] : refused) {
     const auto refusal = AmbientRefusal(celsius);
@@ -159,8 +161,14 @@ TEST(DesignLimits, Ambient) {
     EXPECT_NE(refusal->find(std::string("temperature ") + shown + " °C"), std::string::npos)
         << *refusal;
   }
-  for (const double celsius : {-273.15, -60.0, 25.0, 150.0, 1084.62}) {
+  for (const double celsius : {-60.0, 25.0, 150.0}) {
     EXPECT_FALSE(AmbientRefusal(celsius)) << celsius;
+  }
+  for (const double celsius : {-60.0, 100.0, 400.0}) {
+    EXPECT_FALSE(CoreTemperatureRefusal(celsius)) << celsius;
+  }
+  for (const double celsius : {-60.5, 400.5, -273.0, nan, inf}) {
+    EXPECT_TRUE(CoreTemperatureRefusal(celsius)) << celsius;
   }
 }
 

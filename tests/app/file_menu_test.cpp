@@ -17,12 +17,15 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include "../file_size_limit.h"
+#include "files/print_module.h"
 #include "files/recent_projects.h"
 #include "files/report_export.h"
 #include "form_test_support.h"
 #include "preferences.h"
 #include "program/program_window.h"
 #include "selection.h"
+#include "settings_messages.h"
 #include "window/font_substitutions.h"
 #include "window/interface_language.h"
 #include "window/selection_codes.h"
@@ -101,11 +104,14 @@ class FileMenuTest : public QObject {
   void savedReportInEachFormat_data();
   void savedReportInEachFormat();
   void failedReportSaveLeavesNoFile();
+  void reportOnAFullDiskKeepsTheOldFile_data();
+  void reportOnAFullDiskKeepsTheOldFile();
   void reportReplacesOnlyARegularFile();
   void twoLineMessagesBreakTheirLines_data();
   void twoLineMessagesBreakTheirLines();
   void documentHoldsTheInputsOfTheRun();
   void documentCaptionsAreTheWindows();
+  void printWithoutAWholeModuleNamesEachFile();
   void printLoadsItsModuleOnFirstUse();
 
  private:
@@ -503,6 +509,32 @@ void FileMenuTest::failedReportSaveLeavesNoFile() {
   QVERIFY(!QFile::exists("no-such-folder"));
 }
 
+void FileMenuTest::reportOnAFullDiskKeepsTheOldFile_data() {
+  savedReportInEachFormat_data();
+}
+
+// The disk fills while the report is written over an earlier one: the message says so and
+// the earlier report stays whole.
+void FileMenuTest::reportOnAFullDiskKeepsTheOldFile() {
+  QFETCH(QString, name);
+  QFETCH(int, format);
+  ProgramWindow form;
+  SetFields(form, kRing);
+  Calculate(form);
+  const QByteArray old(300, 'o');
+  WriteFile(name, old);
+  MessageBoxWatcher boxes;
+  {
+    const FileSizeLimit full(200);
+    QVERIFY(!form.fileMenu()->reportExport()->SaveReport(name, ReportExport::Format(format)));
+  }
+  QCOMPARE(boxes.texts().size(), 1);
+  QVERIFY2(boxes.texts().front().contains(name), qPrintable(boxes.texts().front()));
+  QVERIFY2(boxes.texts().front().contains(SystemReason(EFBIG)), qPrintable(boxes.texts().front()));
+  QCOMPARE(ReadFile(name), old);
+  QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).filter(name), QStringList{name});
+}
+
 // A pipe, a folder or a link to a device keeps its place: the report is not written there.
 void FileMenuTest::reportReplacesOnlyARegularFile() {
   QVERIFY(::mkfifo("pipe.txt", 0600) == 0);
@@ -612,6 +644,29 @@ void FileMenuTest::documentCaptionsAreTheWindows() {
     const auto* label = Child<QLabel>(form, QStringLiteral("Label%1").arg(field).toLatin1());
     QCOMPARE(FieldCaption(field), label->text().trimmed());
   }
+}
+
+// Before the module is loaded: a copy cut short is refused, not loaded, and the message
+// names each file tried with its reason, each on a line of its own.
+void FileMenuTest::printWithoutAWholeModuleNamesEachFile() {
+  ProgramWindow form;
+  SetFields(form, kRing);
+  Calculate(form);
+  QTemporaryDir cut;
+  QTemporaryDir none;
+  const QString whole = QDir(PrintModuleFolders().last()).filePath("vusko2_print.so");
+  WriteFile(cut.filePath("vusko2_print.so"), ReadFile(whole).left(4096));
+  form.fileMenu()->reportExport()->printModuleFolders = {cut.path(), none.path()};
+  MessageBoxWatcher boxes;
+  Action(form, "PrintReport")->trigger();
+  QCOMPARE(boxes.texts().size(), 1);
+  const QStringList lines = boxes.texts().front().split('\n');
+  QCOMPARE(lines.size(), 3);
+  QCOMPARE(lines[0], QStringLiteral("Печать недоступна: модуль печати не загружен."));
+  QVERIFY2(lines[1].startsWith("«" + cut.filePath("vusko2_print.so") + "»: файл обрезан"),
+           qPrintable(lines[1]));
+  QCOMPARE(lines[2], "«" + none.filePath("vusko2_print.so") + "»: нет такого файла");
+  QVERIFY(!PrintSupportLoaded());
 }
 
 void FileMenuTest::printLoadsItsModuleOnFirstUse() {

@@ -30,6 +30,8 @@ class SessionTest : public QObject {
   void settingsFillTheWindowBeforeItShows();
   void failedLoadIsShownAndTheWindowOpens_data();
   void failedLoadIsShownAndTheWindowOpens();
+  void hugeFileIsNotReadAndKept_data();
+  void hugeFileIsNotReadAndKept();
   void exitSavesAndCloses_data();
   void exitSavesAndCloses();
   void failedSaveKeepsTheWindowOpen();
@@ -77,9 +79,10 @@ void SessionTest::failedLoadIsShownAndTheWindowOpens_data() {
   QTest::newRow("fifteen lines") << SettingsBytes(kFields, "2", "").chopped(2) << kFields << 2 << 1
                                  << QStringLiteral("строка 16") << QStringList()
                                  << "vusko2.pelnora.bak";
-  // Only a damaged file brings a line of megabytes: its message comes shortened.
-  QTest::newRow("core line of megabytes")
-      << SettingsBytes(kFields, QString(5'000'000, u'3') + "x", "3") << kFields << 1 << 1 << line15
+  // Only a damaged file brings a line of a megabyte (under the size the start reads at all):
+  // its message comes shortened.
+  QTest::newRow("core line of a megabyte")
+      << SettingsBytes(kFields, QString(1'000'000, u'3') + "x", "3") << kFields << 1 << 1 << line15
       << QStringList() << "vusko2.pelnora.bak";
 }
 
@@ -127,6 +130,45 @@ void SessionTest::failedLoadIsShownAndTheWindowOpens() {
   for (const QString& older : backups) QCOMPARE(ReadFile(older), older.toLatin1());
   QCOMPARE(ReadFile(kSettingsFile),
            SettingsBytes(fields, QString::number(coreKind), QString::number(converterMode)));
+}
+
+void SessionTest::hugeFileIsNotReadAndKept_data() {
+  QTest::addColumn<qint64>("size");
+  QTest::newRow("10 MB") << qint64(10);
+  QTest::newRow("150 MB") << qint64(150);
+}
+
+// A file far larger than sixteen lines of fields is not read at all: the window starts
+// with its defaults, says why, and "Выход" keeps the file before it saves.
+void SessionTest::hugeFileIsNotReadAndKept() {
+  QFETCH(qint64, size);
+  const qint64 bytes = size << 20;
+  {
+    // Sparse: the test costs neither the disk nor the time.
+    QFile file(kSettingsFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(SettingsBytes(kFields, "2", "3")) > 0);
+    QVERIFY(file.resize(bytes));
+  }
+  MessageBoxWatcher watcher;
+  TForm1 form;
+  QCOMPARE(watcher.texts().size(), 1);
+  const QString& message = watcher.texts().front();
+  QVERIFY2(message.contains(QString::number(bytes)), qPrintable(message));
+  QVERIFY2(message.contains(
+               QStringLiteral("«%1»").arg(QDir::current().absoluteFilePath("vusko2.pelnora.bak"))),
+           qPrintable(message));
+  QCOMPARE(int(CoreKind), 1);
+  QCOMPARE(int(ConverterMode), 1);
+  QCOMPARE(form.Edit1->text(), QString());
+  QCOMPARE(QFileInfo(kSettingsFile).size(), bytes);
+
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.BitBtn1->click();
+  QVERIFY(!form.isVisible());
+  QCOMPARE(QFileInfo("vusko2.pelnora.bak").size(), bytes);
+  QCOMPARE(ReadFile(kSettingsFile), SettingsBytes(QStringList(14), "1", "1"));
 }
 
 void SessionTest::exitSavesAndCloses_data() {

@@ -9,9 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 
+#include "../file_size_limit.h"
 #include "qstring_printer.h"
+#include "settings_file.h"
+#include "settings_messages.h"
 
 namespace {
 
@@ -83,6 +87,39 @@ TEST(ReplaceFile, OnlyRegularFilesAreReplaced) {
       EXPECT_EQ(Content(folder.filePath(c.written)), kNew);
       EXPECT_EQ(QFileInfo(path).isSymLink(), before.isSymLink());  // a link stays a link
     }
+  }
+}
+
+// The disk fills while the new content is written: the writer says so, the old file stays
+// whole and no temporary file is left beside it. The content is larger than the buffers a
+// writer might keep, so that the failure comes on the way and not only at the end.
+TEST(ReplaceFile, AFailedWriteLeavesTheOldFileWhole) {
+  SettingsValues values;
+  values.fieldTexts.fill(QString(100, QLatin1Char('7')));
+  const struct {
+    const char* name;
+    std::function<std::optional<QString>(const QString&)> save;
+  } writers[] = {
+      {"report",
+       [](const QString& path) {
+         return ReplaceFile(path, [](QIODevice& file) { file.write(QByteArray(100000, 'x')); });
+       }},
+      {"settings file", [&values](const QString& path) { return SaveSettings(path, values); }},
+  };
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("out");
+    ASSERT_TRUE(MakeFile(path));
+    std::optional<QString> failure;
+    {
+      const FileSizeLimit full(512);
+      failure = writer.save(path);
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains(SystemReason(EFBIG))) << failure->toStdString();
+    EXPECT_EQ(Content(path), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"});
   }
 }
 

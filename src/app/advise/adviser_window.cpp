@@ -28,6 +28,7 @@
 #include "candidate_model.h"
 #include "catalogue_inputs.h"
 #include "core_kinds.h"
+#include "design_limits.h"
 #include "loss_choices.h"
 #include "preferences.h"
 
@@ -45,11 +46,9 @@ constexpr char kMaterialsKey[] = "AdviserWindow/materials";
 
 constexpr double kHertzPerKilohertz = 1000;
 constexpr double kDefaultFrequencyKHz = 100;
-constexpr double kLowestFrequencyKHz = 1;
-constexpr double kHighestFrequencyKHz = 10000;
+constexpr double kLowestFrequencyKHz = kLowestAdviceFrequencyHz / kHertzPerKilohertz;
+constexpr double kHighestFrequencyKHz = kHighestAdviceFrequencyHz / kHertzPerKilohertz;
 constexpr double kDefaultAmbientC = 25;
-constexpr double kLowestAmbientC = -60;
-constexpr double kHighestAmbientC = 150;
 constexpr double kHighestRiseK = 300;  // the box's least value, 0, stands for no limit
 constexpr double kHighestFluxMarginT = 1;
 constexpr int kFluxMarginDecimals = 3;

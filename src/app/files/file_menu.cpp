@@ -16,9 +16,6 @@
 namespace {
 
 const QString kProjectSuffix = QStringLiteral("pelnora");
-// Sixteen lines of what a person types into the fields come nowhere near a megabyte; a
-// larger file is no project, and reading it whole would hold the window up.
-constexpr qint64 kLargestProject = 1024 * 1024;
 
 QString ProjectFilter() {
   return FileMenu::tr("Проекты (*.pelnora);;Все файлы (*)");
@@ -71,7 +68,7 @@ FileMenu::FileMenu(TForm1& form, QMenuBar* bar) : QObject(&form), form_(form) {
 bool FileMenu::OpenProject(const QString& path) {
   // Loaded apart from the window, which takes the values only when all of them loaded.
   SettingsValues values;
-  const LoadResult loaded = LoadSettings(path, values, kLargestProject);
+  const LoadResult loaded = LoadSettings(path, values, kLargestSettingsFile);
   if (!loaded.fileFound || loaded.error) {
     const QString reason = loaded.error              ? *loaded.error
                            : QFileInfo(path).isDir() ? tr("Это папка, а не файл проекта.")

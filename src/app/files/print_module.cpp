@@ -3,26 +3,42 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
-#include <QStringList>
 
-PrintPreviewFunction LoadPrintPreview(QString& error) {
+#include "module_file.h"
+
+QStringList PrintModuleFolders() {
+  return {QDir(QCoreApplication::applicationDirPath())
+              .absoluteFilePath(QStringLiteral(VUSKO2_PRINT_MODULE_FROM_BIN)),
+          QStringLiteral(VUSKO2_PRINT_MODULE_BUILD_DIR)};
+}
+
+PrintPreviewFunction LoadPrintPreview(std::vector<ModuleFailure>& failures,
+                                      const QStringList& folders) {
   static QLibrary module;
   static PrintPreviewFunction preview = nullptr;
   if (preview) return preview;
 
-  // Beside the installed program first, then where the build puts it.
-  const QStringList folders = {QDir(QCoreApplication::applicationDirPath())
-                                   .absoluteFilePath(QStringLiteral(VUSKO2_PRINT_MODULE_FROM_BIN)),
-                               QStringLiteral(VUSKO2_PRINT_MODULE_BUILD_DIR)};
-  QStringList failures;
+  failures.clear();
   for (const QString& folder : folders) {
-    module.setFileName(QDir(folder).absoluteFilePath(QLatin1String(kPrintModuleName)));
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(
+        QStringLiteral("%1.so").arg(QLatin1String(kPrintModuleName))));
+    const auto failed = [&](const QString& reason) {
+      // The build's folder is the installed one when the program runs from the build.
+      for (const ModuleFailure& earlier : failures) {
+        if (earlier.path == path) return;
+      }
+      failures.push_back({QDir::toNativeSeparators(path), reason});
+    };
+    if (const auto fault = ModuleFileFault(path)) {
+      failed(*fault);
+      continue;
+    }
+    module.setFileName(path);
     if (module.load()) {
       preview = reinterpret_cast<PrintPreviewFunction>(module.resolve(kPrintPreviewSymbol));
       if (preview) return preview;
     }
-    failures << module.errorString();
+    failed(module.errorString());
   }
-  error = failures.join(QLatin1Char('\n'));
   return nullptr;
 }

@@ -73,6 +73,7 @@ ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), for
   });
   UpdateActions();
 
+  printModuleFolders = PrintModuleFolders();
   askReportPath = [this]() -> std::optional<std::pair<QString, Format>> {
     QFileDialog dialog(&form_, tr("Сохранить отчет"), QDir::currentPath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -157,10 +158,18 @@ void ReportExport::SaveFromDialog() {
 }
 
 void ReportExport::Print() {
-  QString error;
-  const PrintPreviewFunction preview = LoadPrintPreview(error);
+  std::vector<ModuleFailure> failures;
+  const PrintPreviewFunction preview = LoadPrintPreview(failures, printModuleFolders);
   if (!preview) {
-    form_.ShowFailure(tr("Печать недоступна: модуль печати не загружен.\n%1"), {error});
+    // Each file tried on a line of its own: its name, then why it did not load.
+    QString own = tr("Печать недоступна: модуль печати не загружен.");
+    QStringList outside;
+    for (const ModuleFailure& failure : failures) {
+      own += QStringLiteral("\n«%") + QString::number(outside.size() + 1) + QStringLiteral("»: %") +
+             QString::number(outside.size() + 2);
+      outside << failure.path << failure.reason;
+    }
+    form_.ShowFailure(own, outside);
     return;
   }
   const std::vector<ReportDocument> documents{Document()};

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -44,6 +45,8 @@ class ReportExport : public QObject {
   std::function<std::optional<std::pair<QString, Format>>()> askReportPath;
   // Further sections of the document after the report; the loss analysis fills it.
   std::function<std::vector<DocumentSection>()> extraSections;
+  // Where «Печать…» looks for the print module (print_module.h); tests put their own.
+  QStringList printModuleFolders;
 
  private:
   void NoteRunProject();

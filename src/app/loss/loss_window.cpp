@@ -20,6 +20,7 @@
 #include "analysis_rows.h"
 #include "catalogue_inputs.h"
 #include "core_search_box.h"
+#include "design_limits.h"
 #include "loss_chart.h"
 #include "loss_choices.h"
 #include "preferences.h"
@@ -36,12 +37,9 @@ constexpr char kLossDataKey[] = "LossWindow/lossData";
 constexpr char kMaxCoreTemperatureKey[] = "LossWindow/maxCoreTemperatureC";
 constexpr char kDefaultMaterial[] = "N87";
 constexpr double kDefaultAmbientC = 25;
-constexpr double kLowestAmbientC = -60;
-constexpr double kHighestAmbientC = 150;
 // The core temperature box: its least value stands for "estimated from the losses", the
 // others fix the core temperature (data sheets compare losses at 100 °C).
-constexpr double kEstimatedCoreC = kLowestAmbientC - 1;
-constexpr double kHighestCoreC = 400;
+constexpr double kEstimatedCoreC = kLowestCoreC - 1;
 constexpr QSize kInitialSize(1180, 860);
 constexpr int kRowPadding = 6;
 constexpr int kChartMinimumWidth = 420;

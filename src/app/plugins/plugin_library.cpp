@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QObject>
 #include <QPluginLoader>
@@ -9,11 +11,27 @@
 
 #include "catalogue_resource.h"
 #include "catalogue_table.h"
+#include "module_file.h"
 
 namespace {
 
 // The libraries' folder relative to the program's, as installed (set by the build).
 constexpr char kInstalledLibraryFolder[] = VUSKO2_PLUGIN_FOLDER;
+// The build the program comes from, which a library's metadata must name (set by the build).
+constexpr char kBuildStamp[] = VUSKO2_BUILD_STAMP;
+
+constexpr const char* kNotFound = QT_TRANSLATE_NOOP("PluginLibrary", "нет такого файла");
+constexpr const char* kNotInLibraryPaths =
+    QT_TRANSLATE_NOOP("PluginLibrary", "нет в папках библиотек Qt");
+constexpr const char* kOtherBuild =
+    QT_TRANSLATE_NOOP("PluginLibrary", "библиотека другой сборки («%1», а программа — «%2»)");
+constexpr const char* kNoStamp = QT_TRANSLATE_NOOP("PluginLibrary", "сборка не указана");
+constexpr const char* kOtherWindowVersion =
+    QT_TRANSLATE_NOOP("PluginLibrary", "другая версия окна");
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("PluginLibrary", text);
+}
 
 }  // namespace
 
@@ -32,21 +50,51 @@ QStringList PluginLibrary::Candidates() const {
 bool PluginLibrary::LoadInstance(QWidget* parent, const QString& title,
                                  const std::function<bool(QObject*)>& fits,
                                  const std::function<void(QObject*, const Catalogue&)>& make) {
-  QString errors;
+  // Each file tried that did not serve, named, with the reason in words.
+  QStringList errors;
+  const auto refuse = [&errors](const QString& file, const QString& reason) {
+    errors << QStringLiteral("«%1»: %2").arg(QDir::toNativeSeparators(file), reason);
+  };
+  QStringList tried;
   QObject* found = nullptr;
   for (const QString& candidate : Candidates()) {
     auto loader = std::make_unique<QPluginLoader>(candidate);
+    // The file the loader found: empty when there is none to load.
+    const QString file = loader->fileName();
+    if (file.isEmpty()) {
+      refuse(candidate, QDir::isAbsolutePath(candidate)
+                            ? ModuleFileFault(candidate).value_or(Tr(kNotFound))
+                            : Tr(kNotInLibraryPaths));
+      continue;
+    }
+    // Found by name where it was already tried (the program's folder is among Qt's).
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    if (tried.contains(canonical)) continue;
+    tried << canonical;
+    if (const auto fault = ModuleFileFault(file)) {
+      refuse(file, *fault);
+      continue;
+    }
+    // Read from the file, before anything of it runs: a module of another build (a
+    // sanitizer's, another compiler's) may end the program as it loads.
+    const QString stamp = loader->metaData()
+                              .value(QLatin1String("MetaData"))
+                              .toObject()
+                              .value(QLatin1String("build"))
+                              .toString();
+    if (stamp != QLatin1String(kBuildStamp)) {
+      refuse(
+          file,
+          Tr(kOtherBuild).arg(stamp.isEmpty() ? Tr(kNoStamp) : stamp, QLatin1String(kBuildStamp)));
+      continue;
+    }
     QObject* instance = loader->instance();
     if (instance && fits(instance)) {
       found = instance;
       loader_ = std::move(loader);
       break;
     }
-    errors +=
-        (instance
-             ? QCoreApplication::translate("PluginLibrary", "%1: другая версия окна").arg(candidate)
-             : loader->errorString()) +
-        '\n';
+    refuse(file, instance ? Tr(kOtherWindowVersion) : loader->errorString());
     loader->unload();
   }
   try {
@@ -55,10 +103,14 @@ bool PluginLibrary::LoadInstance(QWidget* parent, const QString& title,
       return true;
     }
   } catch (const CatalogueError& failure) {
-    errors += QString::fromUtf8(failure.what());
+    errors << QString::fromUtf8(failure.what());
   }
-  QMessageBox::warning(
-      parent, title,
-      QCoreApplication::translate("PluginLibrary", "Окно не загружено:\n") + errors.trimmed());
+  QMessageBox box(QMessageBox::Warning, title,
+                  QCoreApplication::translate("PluginLibrary", "Окно не загружено:\n") +
+                      errors.join(QLatin1Char('\n')),
+                  QMessageBox::Ok, parent);
+  // File names and the system's words are shown as they are, never as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
   return false;
 }

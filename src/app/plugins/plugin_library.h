@@ -29,9 +29,11 @@ class PluginLibrary {
   QStringList Candidates() const;
 
   // Loads the library and hands its instance, as `Factory`, and the program's catalogue to
-  // `make`. A library that cannot be loaded (missing, of another interface version, or
-  // without the catalogue) is reported in a message box titled `title` over `parent`, and
-  // `make` is not called. True when `make` was.
+  // `make`. A library is looked at before it is loaded: one cut short (module_file.h) or
+  // whose metadata names another build than the program's is not loaded at all. When none
+  // serves (missing, unreadable, cut short, of another build or interface version, or
+  // without the catalogue), a message box titled `title` over `parent` names each file
+  // tried with its reason, one a line, and `make` is not called. True when `make` was.
   template <typename Factory, typename Make>
   bool Load(QWidget* parent, const QString& title, Make make) {
     return LoadInstance(

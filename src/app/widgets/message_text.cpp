@@ -2,39 +2,13 @@
 
 #include <QChar>
 
+#include "visible_text.h"
+
 namespace {
 
 constexpr qsizetype kHeadShown = 200;  // characters kept from the start of a long message
 constexpr qsizetype kTailShown = 100;  // and from its end, where the message's own words are
 constexpr char16_t kLeftToRightMark = u'\u200E';
-
-// Characters that are not drawn, or that reorder the text around them.
-bool Invisible(char16_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F)  // control characters, NUL among them
-         || c == 0x061C                        // Arabic letter mark
-         || (c >= 0x200B && c <= 0x200F)       // zero-width characters, LRM, RLM
-         || (c >= 0x2028 && c <= 0x202E)  // line and paragraph separators, embeddings, overrides
-         || (c >= 0x2060 && c <= 0x2069)  // word joiner, invisible operators, isolates
-         || c == 0xFEFF;                  // zero-width no-break space
-}
-
-QString CodePoint(char16_t c) {
-  return QStringLiteral("‹U+%1›").arg(static_cast<unsigned>(c), 4, 16, QLatin1Char('0')).toUpper();
-}
-
-QString Visible(QStringView text) {
-  QString shown;
-  shown.reserve(text.size());
-  for (const QChar ch : text) {
-    const char16_t c = ch.unicode();
-    if (Invisible(c)) {
-      shown += CodePoint(c);
-    } else {
-      shown += ch;
-    }
-  }
-  return shown;
-}
 
 QString LeftOutNote(qsizetype count) {
   return QStringLiteral(" … (пропущено знаков: %1) … ").arg(count);
@@ -50,12 +24,12 @@ qsizetype CutBefore(const QString& text, qsizetype at) {
 QString MessageBoxText(const QString& message) {
   QString shown;
   if (message.size() <= kMessageBoxLongest) {
-    shown = Visible(message);
+    shown = VisibleText(message);
   } else {
     const qsizetype headEnd = CutBefore(message, kHeadShown);
     const qsizetype tailStart = CutBefore(message, message.size() - kTailShown);
-    shown = Visible(QStringView(message).first(headEnd)) + LeftOutNote(tailStart - headEnd) +
-            Visible(QStringView(message).sliced(tailStart));
+    shown = VisibleText(QStringView(message).first(headEnd)) + LeftOutNote(tailStart - headEnd) +
+            VisibleText(QStringView(message).sliced(tailStart));
   }
   // A message that begins with right-to-left letters would be laid out from the right.
   if (shown.isRightToLeft()) shown.prepend(QChar(kLeftToRightMark));
@@ -63,7 +37,7 @@ QString MessageBoxText(const QString& message) {
 }
 
 QString VisibleName(const QString& name) {
-  QString shown = Visible(name);
+  QString shown = VisibleText(name);
   if (shown.isRightToLeft()) shown.prepend(QChar(kLeftToRightMark));
   return shown;
 }

@@ -109,7 +109,7 @@ void TForm1::FormCreate() {
     CoreKind = kCoreRing;
     ConverterMode = kModeSingleEnded;
     SettingsValues values;
-    const LoadResult result = LoadSettings(SettingsFileName(), values);
+    const LoadResult result = LoadSettings(SettingsFileName(), values, kLargestSettingsFile);
     // Without a file the values are the defaults; after a failure, what was loaded before it.
     ApplySettings(values);
     // A file that did not load whole is kept: the first save keeps it as a backup.
