@@ -1,6 +1,7 @@
 #include "widgets/message_text.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 namespace {
 
@@ -37,7 +38,7 @@ QString Visible(QStringView text) {
 }
 
 QString LeftOutNote(qsizetype count) {
-  return QStringLiteral(" … (пропущено знаков: %1) … ").arg(count);
+  return QCoreApplication::translate("MessageText", " … (пропущено знаков: %1) … ").arg(count);
 }
 
 // A cut between the two halves of a surrogate pair moves by one, so no character is split.
