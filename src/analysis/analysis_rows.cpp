@@ -100,7 +100,7 @@ const std::vector<RowEntry<Result>>& HeadEntries() {
        kKilo,
        [](const Result& r) { return Number(r.frequencyHz); }},
       {"flux_swing_t",
-       {"Размах индукции ΔB", "Flux density swing ΔB"},
+       {"Размах индукции ΔB от пика до пика", "Flux swing ΔB, peak to peak"},
        kTesla,
        1,
        [](const Result& r) { return Number(r.flux.swingT); }},

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "core_kinds.h"
+#include "flux_field.h"
 #include "report_document.h"
 #include "selection.h"
 
@@ -9,8 +10,18 @@ namespace {
 
 constexpr int kFirstField = 1;
 constexpr int kFourthDimensionField = 4;
+constexpr int kInductionField = 12;
 constexpr int kSpikeVoltageField = 13;
 constexpr int kLastField = 14;
+
+// The caption of the induction field where it holds the peak flux density: the Russian
+// caption is the swing's, the comment tells the two apart.
+struct Disambiguated {
+  const char* source;
+  const char* comment;
+};
+constexpr Disambiguated kPeakFluxCaption =
+    QT_TRANSLATE_NOOP3("ReportDocumentTexts", "Индукция dB", "peak flux density");
 
 struct FieldTexts {
   const char* caption;  // the caption of the field's label; nullptr: the core kind's caption
@@ -30,10 +41,9 @@ constexpr FieldTexts kFieldTexts[kLastField] = {
      QT_TRANSLATE_NOOP("ReportDocumentTexts", "В")},
     {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Витков первички"),
      QT_TRANSLATE_NOOP("ReportDocumentTexts", "витков")},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Число жил в перв. обмотке"),
-     QT_TRANSLATE_NOOP("ReportDocumentTexts", "жил")},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Число жил во втор. обмотке"),
-     QT_TRANSLATE_NOOP("ReportDocumentTexts", "жил")},
+    // The caption counts the strands already.
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Число жил в перв. обмотке"), ""},
+    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Число жил во втор. обмотке"), ""},
     {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Зазор"),
      QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
     {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Проницаемость"), ""},
@@ -61,6 +71,16 @@ QString FieldCaption(int field) {
   return texts ? Translated(texts->caption) : QString();
 }
 
+QString FieldCaption(int field, std::uint8_t converterMode) {
+  // Where the calculation doubles the pulse the induction field is the peak flux density,
+  // half the swing; Russian keeps the window's caption for both.
+  if (field == kInductionField && FluxFieldIsPeak(converterMode)) {
+    return QCoreApplication::translate("ReportDocumentTexts", kPeakFluxCaption.source,
+                                       kPeakFluxCaption.comment);
+  }
+  return FieldCaption(field);
+}
+
 QString FieldUnit(int field) {
   const FieldTexts* texts = TextsOf(field);
   return texts ? Translated(texts->unit) : QString();
@@ -78,7 +98,8 @@ std::vector<DocumentRow> InputRows(const ReportSource& source) {
     if (field == kFourthDimensionField && !fourthDimension) continue;
     if (field == kSpikeVoltageField && !spikeVoltage) continue;
     const bool dimension = field <= kFourthDimensionField;
-    rows.push_back({dimension ? source.dimensionCaptions[field - 1].trimmed() : FieldCaption(field),
+    rows.push_back({dimension ? source.dimensionCaptions[field - 1].trimmed()
+                              : FieldCaption(field, source.inputs.converterMode),
                     source.inputs.fieldTexts[static_cast<std::size_t>(field - 1)],
                     FieldUnit(field)});
   }

@@ -84,6 +84,9 @@ std::vector<DocumentRow> InputRows(const ReportSource& source);
 // window's labels show them), and the unit of any field 1 to 14.
 QString FieldCaption(int field);
 QString FieldUnit(int field);
+// The caption as the document gives it for a converter mode: the induction field is named
+// for what the mode makes of it (a swing, or a peak).
+QString FieldCaption(int field, std::uint8_t converterMode);
 
 ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,
                                   std::vector<DocumentSection> sections = {});

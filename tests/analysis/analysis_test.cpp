@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "run_support.h"
+#include "shown_rows.h"
 #include "thermal.h"
 #include "winding_current.h"
 
@@ -134,6 +136,25 @@ TEST(Analysis, StrandsForAThickWire) {
   if (r.primary.diameterM <= 2 * r.skinDepthM) {
     EXPECT_FALSE(r.primary.strands);
   }
+}
+
+// A reader is not shown "strands 0, strand wire 0 mm" for a winding that gets no litz; the
+// winding that gets one keeps its rows, and every other row stays.
+TEST(Analysis, ShownRowsLeaveOutALitzNotSuggested) {
+  AnalysisResult r = Analyse(Design(3, kFlybackFields), N87(), std::nullopt, Wires(), 25);
+  ASSERT_TRUE(r.secondary.strands);
+  r.primary.strands.reset();
+  const std::vector<AnalysisRow> all = AnalysisRows(r);
+  const std::vector<AnalysisRow> shown = ShownRows(all);
+  const auto has = [&shown](const std::string& key) {
+    return std::any_of(shown.begin(), shown.end(),
+                       [&key](const AnalysisRow& row) { return row.key == key; });
+  };
+  EXPECT_FALSE(has("primary_strands_suggested"));
+  EXPECT_FALSE(has("primary_strand_wire_mm"));
+  EXPECT_TRUE(has("secondary_strands_suggested"));
+  EXPECT_TRUE(has("secondary_strand_wire_mm"));
+  EXPECT_EQ(shown.size() + 2, all.size());
 }
 
 // Loss that grows faster with temperature than the core sheds it.

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "calc_error.h"
+#include "flux_field.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
@@ -44,6 +45,26 @@ const QString& ModeCaption(std::uint8_t converterMode, Language language) {
   auto& caption = captions[static_cast<std::size_t>(language)][converterMode];
   if (!caption) caption = QString::fromStdString(ModeName(converterMode, language));
   return *caption;
+}
+
+// Label12's caption and tooltip, for whether the mode makes the field a peak or a swing.
+struct FluxTexts {
+  QString caption;
+  QString tooltip;
+};
+const FluxTexts& FluxFieldTexts(std::uint8_t converterMode, Language language) {
+  static std::array<std::array<std::optional<FluxTexts>, 2>, kLanguageCount> texts;
+  auto& shown = texts[static_cast<std::size_t>(language)][FluxFieldIsPeak(converterMode)];
+  if (!shown) {
+    const FluxFieldWording& wording = FluxFieldOf(converterMode);
+    shown = FluxTexts{QString::fromUtf8(wording.caption.In(language)),
+                      QString::fromUtf8(wording.tooltip.In(language))};
+  }
+  return *shown;
+}
+
+void SetToolTip(QWidget* widget, const QString& tip) {
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
 }
 
 // Captions of Label1 to Label4 for a core kind in range; empty: left as it is.
@@ -130,6 +151,12 @@ void TForm1::Timer1Timer() {
   }
 
   SetCaption(Label16, ModeCaption(ConverterMode, language_));
+
+  // The induction field: a swing or a peak by the mode.
+  const FluxTexts& flux = FluxFieldTexts(ConverterMode, language_);
+  SetCaption(Label12, flux.caption);
+  SetToolTip(Label12, flux.tooltip);
+  SetToolTip(Edit12, flux.tooltip);
 
   if (const CoreKindRow* core = FindCoreKind(CoreKind)) {
     for (std::size_t i = 0; i < corePictures_.size(); ++i) {
