@@ -508,7 +508,7 @@ cm³</translation>
     </message>
     <message>
         <source>Не помещаются</source>
-        <translation>Windings do not fit</translation>
+        <translation>Do not fit</translation>
     </message>
     <message>
         <source>Витков первички (частота как введена)</source>
@@ -816,6 +816,11 @@ cm³</translation>
         <source>Индукция dB</source>
         <comment>peak flux density</comment>
         <translation>Peak flux Bpk</translation>
+    </message>
+    <message>
+        <source>Максим. ток А</source>
+        <comment>average input current</comment>
+        <translation>Average input current</translation>
     </message>
 </context>
 <context>

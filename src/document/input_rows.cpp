@@ -2,7 +2,7 @@
 #include <QCoreApplication>
 
 #include "core_kinds.h"
-#include "flux_field.h"
+#include "mode_fields.h"
 #include "report_document.h"
 #include "selection.h"
 
@@ -12,6 +12,7 @@ constexpr int kFirstField = 1;
 constexpr int kFourthDimensionField = 4;
 constexpr int kInductionField = 12;
 constexpr int kSpikeVoltageField = 13;
+constexpr int kCurrentField = 14;
 constexpr int kLastField = 14;
 
 // The caption of the induction field where it holds the peak flux density: the Russian
@@ -22,6 +23,9 @@ struct Disambiguated {
 };
 constexpr Disambiguated kPeakFluxCaption =
     QT_TRANSLATE_NOOP3("ReportDocumentTexts", "Индукция dB", "peak flux density");
+// The current field's caption in the flyback, where it holds the average input current.
+constexpr Disambiguated kInputCurrentCaption =
+    QT_TRANSLATE_NOOP3("ReportDocumentTexts", "Максим. ток А", "average input current");
 
 struct FieldTexts {
   const char* caption;  // the caption of the field's label; nullptr: the core kind's caption
@@ -73,10 +77,15 @@ QString FieldCaption(int field) {
 
 QString FieldCaption(int field, std::uint8_t converterMode) {
   // Where the calculation doubles the pulse the induction field is the peak flux density,
-  // half the swing; Russian keeps the window's caption for both.
+  // half the swing; in the flyback the current field is the average input current. Russian
+  // keeps the window's captions for all.
   if (field == kInductionField && FluxFieldIsPeak(converterMode)) {
     return QCoreApplication::translate("ReportDocumentTexts", kPeakFluxCaption.source,
                                        kPeakFluxCaption.comment);
+  }
+  if (field == kCurrentField && IsFlyback(converterMode)) {
+    return QCoreApplication::translate("ReportDocumentTexts", kInputCurrentCaption.source,
+                                       kInputCurrentCaption.comment);
   }
   return FieldCaption(field);
 }

@@ -180,6 +180,13 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack_data() {
        "to peak"},
       {1, 1, "Label13", "Напр. выброса", "Spike voltage"},
       {1, 1, "Label14", "Максим. ток А", "Max. primary current, A"},
+      // The flyback's current field is the average input current.
+      {1, 3, "Label14", "Максим. ток А", "Avg. input current, A"},
+      {1, 3, "Edit14/tip",
+       "Средний ток, потребляемый от источника питания, А: пиковый ток первички расчёт находит "
+       "из него",
+       "Average current drawn from the supply, A: the calculation finds the peak primary current "
+       "from it"},
       {1, 1, "Label15", "Все размеры в ММ", "All dimensions in mm"},
       {1, 1, "Label17", "Расчет", "Calculate"},
       {1, 1, "BitBtn1", "Выход", "Exit"},
