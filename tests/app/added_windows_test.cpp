@@ -1,12 +1,14 @@
 // The windows added to the program, on a screen of 1024 × 768: the loss window, the
 // adviser and the catalogue dialogs open centred on the main window and wholly on the
-// screen, buttons and all; Escape closes each; the keys of «Файл» work while the loss
-// window or the adviser is the active one.
+// screen, buttons and all, the dialogs' tables without scrolling sideways; Escape closes each; the
+// keys of «Файл» work while the loss window or the adviser is the active one.
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
 
@@ -152,6 +154,9 @@ void AddedWindowsTest::dialogsOpenCentredAndWhole() {
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QRect frame = dialog->frameGeometry();
     QVERIFY2(OnScreen(frame), qPrintable(dialog->windowTitle()));
+    // Every column in sight, without scrolling sideways.
+    const auto* table = dialog->findChild<QTableView*>();
+    QVERIFY2(table->horizontalScrollBar()->maximum() == 0, qPrintable(dialog->windowTitle()));
     const auto* buttons = dialog->findChild<QDialogButtonBox*>();
     for (const QAbstractButton* button : buttons->buttons()) {
       QVERIFY2(OnScreen(GlobalRect(button)), qPrintable(button->text()));

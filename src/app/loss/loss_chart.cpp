@@ -101,11 +101,13 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
 
   auto* turns = new QValueAxis;
   turns->setObjectName(QStringLiteral("TurnsAxis"));
+  // On two lines, so that a narrow chart shows it whole.
   turns->setTitleText(
-      sweep.hold == SweepHold::Frequency
-          ? QCoreApplication::translate("LossChart", "Витков первички (частота как введена)")
-          : QCoreApplication::translate("LossChart",
-                                        "Витков первички (размах индукции как введён)"));
+      (sweep.hold == SweepHold::Frequency
+           ? QCoreApplication::translate("LossChart", "Витков первички (частота как введена)")
+           : QCoreApplication::translate("LossChart",
+                                         "Витков первички (размах индукции как введён)"))
+          .replace(QStringLiteral(" ("), QStringLiteral("<br>(")));
   turns->setLabelFormat(QStringLiteral("%.0f"));
   if (!sweep.points.empty()) {
     turns->setRange(sweep.points.front().turns, sweep.points.back().turns);

@@ -203,7 +203,9 @@ void LossWindow::CreateControls() {
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   chart_ = new QChart;
-  chart_->legend()->setAlignment(Qt::AlignBottom);
+  // Beside the plot, an entry a line: below it six entries share the chart's width and are
+  // cut on a small screen.
+  chart_->legend()->setAlignment(Qt::AlignRight);
   chartView_ = new QChartView(chart_, this);
   chartView_->setObjectName(QStringLiteral("LossChart"));
   chartView_->setRenderHint(QPainter::Antialiasing);
