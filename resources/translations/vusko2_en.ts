@@ -674,11 +674,11 @@ cm³</translation>
     </message>
     <message>
         <source>Взять в поле «Индукция dB»: %1 Тл</source>
-        <translation>Put into the “Flux swing ΔB, T” field: %1 T</translation>
+        <translation>Put into the flux density field: %1 T</translation>
     </message>
     <message>
         <source>Взять в поле «Индукция dB»</source>
-        <translation>Put into the “Flux swing ΔB, T” field</translation>
+        <translation>Put into the flux density field</translation>
     </message>
     <message>
         <source>Нет материала с таким именем.</source>
