@@ -6,5 +6,6 @@
 
 // The rows a reader is shown, in the window's table and in the document: every row but
 // those that would say nothing, the litz suggestion of a winding that gets none (its
-// strands and strand wire 0). The key=value output keeps them all.
+// strands and strand wire 0); and after the flux's rise and fall the duty cycle they make,
+// to 0.001. The key=value output keeps the rows as they are.
 std::vector<AnalysisRow> ShownRows(const std::vector<AnalysisRow>& rows);
