@@ -82,10 +82,10 @@ std::string Refusal(const Wording& wording, Language language, std::string_view 
   return Refusal(wording, language, {ShownName(name, language)});
 }
 
-// A size as a message shows it: six significant digits, an exponent for the very large,
+// A size as a message shows it: up to ten significant digits, an exponent for the very large,
 // the language's decimal sign.
 std::string ShownSize(double mm, Language language) {
-  char text[32];  // "-d.ddddde-308": every double fits
+  char text[32];  // "-d.ddddddddde-308": every double fits
   const auto [end, error] =
       std::to_chars(text, text + sizeof text, mm, std::chars_format::general, kShownDigits);
   std::string out = error == std::errc() ? std::string(text, end) : std::string("?");
