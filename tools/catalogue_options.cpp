@@ -107,10 +107,10 @@ bool CatalogueOptions::Consume(const QStringList& arguments, qsizetype& i, std::
   return false;
 }
 
-bool CatalogueOptions::ResolveCore(std::string& error) {
+bool CatalogueOptions::ResolveCore(std::string& error, Language language) {
   if (!coreName_) return true;
   try {
-    const CoreLookup found = LookUpCore(BuiltInCatalogue(), *coreName_);
+    const CoreLookup found = LookUpCore(BuiltInCatalogue(), *coreName_, language);
     if (!found.core) {
       error = found.error;
       return false;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core_fields.h"
+#include "language.h"
 #include "settings_file.h"
 
 inline constexpr char kCatalogueUsage[] =
@@ -28,8 +29,9 @@ class CatalogueOptions {
   bool Consume(const QStringList& arguments, qsizetype& i, std::string& error);
 
   bool Listing() const { return listing_ != List::None; }
-  // Checks the chosen core against the catalogue; sets `error` when it is not found.
-  bool ResolveCore(std::string& error);
+  // Checks the chosen core against the catalogue; sets `error`, in `language`, when it is not
+  // found. A ring by its designation is named in that language.
+  bool ResolveCore(std::string& error, Language language);
 
   void PrintListing(std::ostream& out) const;
   // Puts the chosen core's kind and field texts in place of the file's, as choosing the

@@ -58,7 +58,8 @@ bool ParseAnalysisChoices(const std::optional<QString>& lossData,
   return true;
 }
 
-std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::string& error) {
+std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::string& error,
+                                                   Language language) {
   const bool enabled = arguments.removeAll(QStringLiteral("--analysis")) > 0;
   bool missing = false;
   const auto material = TakeValue(arguments, QStringLiteral("--material"), missing);
@@ -92,7 +93,7 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
   analysis.material_ = *found;
   if (core) {
     // Any core --core takes: the catalogue's, or a ring by its designation.
-    const CoreLookup found = LookUpCore(catalogue, core->toStdString());
+    const CoreLookup found = LookUpCore(catalogue, core->toStdString(), language);
     if (!found.core) {
       error = found.error;
       return std::nullopt;

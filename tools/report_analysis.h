@@ -10,6 +10,7 @@
 #include "analysis.h"
 #include "analysis_rows.h"
 #include "calc_state.h"
+#include "language.h"
 #include "run_record.h"
 
 // The loss analysis of vusko2-report:
@@ -36,8 +37,10 @@ class ReportAnalysis {
   // Takes the analysis options out of `arguments`, and reads --core without taking it, for
   // the catalogue's options take it too. Gives nullopt and leaves `error` empty
   // when there are none, and nullopt with a message when they are wrong (an unknown material
-  // or core, a missing value, an ambient temperature that is not a number).
-  static std::optional<ReportAnalysis> Take(QStringList& arguments, std::string& error);
+  // or core, a missing value, an ambient temperature that is not a number). A refused core
+  // and a ring by its designation are told in `language`.
+  static std::optional<ReportAnalysis> Take(QStringList& arguments, std::string& error,
+                                            Language language);
 
   // The figures of one file's run from the state it left and its record, in a fixed order,
   // or the one row "none" saying why there is no analysis.

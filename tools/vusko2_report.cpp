@@ -63,7 +63,7 @@ struct Options {
   OutputOptions output;
 };
 
-std::optional<Options> ParseArguments(const QStringList& arguments) {
+std::optional<Options> ParseArguments(const QStringList& arguments, Language language) {
   Options options;
   bool optionsEnded = false;  // after "--" every argument is a file, "-x" as well
   for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -103,7 +103,7 @@ std::optional<Options> ParseArguments(const QStringList& arguments) {
     }
   }
   std::string error;
-  if (!options.catalogue.ResolveCore(error)) {
+  if (!options.catalogue.ResolveCore(error, language)) {
     std::cerr << "vusko2-report: " << error << "\n";
     return std::nullopt;
   }
@@ -114,14 +114,16 @@ int Run(int argc, char* argv[]) {
   const auto app = MakeReportApplication(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
   if (AdviceAsked(arguments)) return RunAdvice(arguments);
-  std::string analysisError;
-  const auto analysis = ReportAnalysis::Take(arguments, analysisError);
-  if (!analysisError.empty()) std::cerr << "vusko2-report: " << analysisError << "\n";
+  // The language first: a refused core name is told in it.
   std::string languageError;
   const ReportLanguage language = ReportLanguage::Take(arguments, languageError);
+  std::string analysisError;
+  const auto analysis = ReportAnalysis::Take(arguments, analysisError, language.language);
+  if (!analysisError.empty()) std::cerr << "vusko2-report: " << analysisError << "\n";
   if (!languageError.empty()) std::cerr << "vusko2-report: " << languageError << "\n";
-  const auto options =
-      analysisError.empty() && languageError.empty() ? ParseArguments(arguments) : std::nullopt;
+  const auto options = analysisError.empty() && languageError.empty()
+                           ? ParseArguments(arguments, language.language)
+                           : std::nullopt;
   if (!options) {
     std::cerr << kUsage << kCatalogueUsage << kAnalysisUsage;
     return 2;

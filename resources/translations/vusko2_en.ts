@@ -22,15 +22,15 @@
     </message>
     <message>
         <source>Наибольший &amp;перегрев:</source>
-        <translation>Highest temperature &amp;rise:</translation>
+        <translation>Max. temperature &amp;rise:</translation>
     </message>
     <message>
         <source>&amp;Запас по индукции не менее:</source>
-        <translation>Least flux mar&amp;gin:</translation>
+        <translation>Min. flux mar&amp;gin:</translation>
     </message>
     <message>
         <source>&amp;Виды сердечников:</source>
-        <translation>Core &amp;kinds:</translation>
+        <translation>Core s&amp;hapes:</translation>
     </message>
     <message>
         <source>&amp;Материалы:</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Отметьте хотя бы один материал и хотя бы один вид сердечника.</source>
-        <translation>Tick at least one material and at least one core kind.</translation>
+        <translation>Tick at least one material and at least one core shape.</translation>
     </message>
     <message>
         <source>Подбор перебирает сердечники справочника с отмеченными материалами при электрической части проекта главного окна. Задайте частоту и нажмите «Подобрать».</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Ни один сердечник не подошёл. Проверьте, что «Расчет» главного окна проходит с этими данными, или смягчите ограничения.</source>
-        <translation>No core fits. Check that Calculate in the main window runs with these inputs, or ease the limits.</translation>
+        <translation>No core fits. Check that Calculate in the main window runs with these inputs, or relax the limits.</translation>
     </message>
     <message>
         <source>Подо&amp;брать</source>
@@ -194,8 +194,8 @@
         <translation>Primary turns</translation>
     </message>
     <message>
-        <source>Размах индукции, Тл</source>
-        <translation>Flux swing, T</translation>
+        <source>Размах индукции от пика до пика, Тл. Поле «Индукция dB» получает его же, в двухтактных режимах — его половину, амплитуду</source>
+        <translation>Flux swing peak to peak, T. The flux field takes it as it is; in the double-ended modes half of it, the peak flux density</translation>
     </message>
     <message>
         <source>Частота преобразования, кГц</source>
@@ -226,17 +226,17 @@
         <translation>Effective core volume, cm³</translation>
     </message>
     <message>
-        <source>На фронте Парето: ни один другой вариант не меньше и не холоднее сразу</source>
-        <translation>On the Pareto front: no other candidate is both smaller and cooler</translation>
+        <source>На фронте Парето: ни у одного другого варианта нет сразу меньшего объёма и меньших потерь</source>
+        <translation>On the Pareto front: no other candidate has both less volume and less loss</translation>
     </message>
     <message>
         <source>да</source>
         <translation>yes</translation>
     </message>
     <message>
-        <source>ΔB,
+        <source>ΔB п-п,
 Тл</source>
-        <translation>ΔB,
+        <translation>ΔB p-p,
 T</translation>
     </message>
     <message>
@@ -374,7 +374,7 @@ cm³</translation>
     </message>
     <message>
         <source>Часть имени: 40/24, E 55, ETD 34 или кольцо К28×16×9</source>
-        <translation>Part of the name: 40/24, E 55, ETD 34 or ring К28×16×9</translation>
+        <translation>Part of the name: 40/24, E 55, ETD 34 or ring K28×16×9</translation>
     </message>
     <message>
         <source>Вид</source>
@@ -499,7 +499,7 @@ cm³</translation>
         <translation>Entered</translation>
     </message>
     <message>
-        <source>Наименьшие потери</source>
+        <source>Минимум</source>
         <translation>Least loss</translation>
     </message>
     <message>
@@ -511,12 +511,12 @@ cm³</translation>
         <translation>Least loss: none</translation>
     </message>
     <message>
-        <source>Наименьшие потери: %1 вит., ΔB %2 Тл, %3 Вт</source>
-        <translation>Least loss: %1 turns, ΔB %2 T, %3 W</translation>
+        <source>Наименьшие потери: %1 вит., ΔB п-п %2 Тл, %3 Вт</source>
+        <translation>Least loss: %1 turns, ΔB p-p %2 T, %3 W</translation>
     </message>
     <message>
-        <source>Обмотки не помещаются</source>
-        <translation>Windings do not fit</translation>
+        <source>Не помещаются</source>
+        <translation>Do not fit</translation>
     </message>
     <message>
         <source>Витков первички (частота как введена)</source>
@@ -626,6 +626,10 @@ cm³</translation>
         <source>Наибо&amp;льшая температура сердечника:</source>
         <translation>Ma&amp;ximum core temperature:</translation>
     </message>
+    <message>
+        <source>Размах индукции от пика до пика. Поле «Индукция dB» главного окна — он же в однотактном прямоходовом и обратноходовом, его половина (амплитуда) в двухтактных.</source>
+        <translation>Flux swing peak to peak. The main window&apos;s flux field holds it in the single-ended forward and the flyback, and half of it, the peak flux density, in the double-ended modes.</translation>
+    </message>
 </context>
 <context>
     <name>LossWindowHost</name>
@@ -686,11 +690,11 @@ cm³</translation>
     </message>
     <message>
         <source>Взять в поле «Индукция dB»: %1 Тл</source>
-        <translation>Put into the “Flux swing ΔB, T” field: %1 T</translation>
+        <translation>Put into the flux density field: %1 T</translation>
     </message>
     <message>
         <source>Взять в поле «Индукция dB»</source>
-        <translation>Put into the “Flux swing ΔB, T” field</translation>
+        <translation>Put into the flux density field</translation>
     </message>
     <message>
         <source>Нет материала с таким именем.</source>
@@ -707,6 +711,13 @@ cm³</translation>
     <message>
         <source> Частоты %1 кГц.</source>
         <translation> Frequencies %1 kHz.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageText</name>
+    <message>
+        <source> … (пропущено знаков: %1) … </source>
+        <translation> … (%1 characters left out) … </translation>
     </message>
 </context>
 <context>
@@ -792,10 +803,6 @@ cm³</translation>
         <translation>Primary strands</translation>
     </message>
     <message>
-        <source>жил</source>
-        <translation>strands</translation>
-    </message>
-    <message>
         <source>Число жил во втор. обмотке</source>
         <translation>Secondary strands</translation>
     </message>
@@ -821,7 +828,7 @@ cm³</translation>
     </message>
     <message>
         <source>Максим. ток А</source>
-        <translation>Max. current A</translation>
+        <translation>Max. primary current</translation>
     </message>
     <message>
         <source>А</source>
@@ -859,6 +866,16 @@ cm³</translation>
         <source>dd.MM.yyyy HH:mm</source>
         <extracomment>QDateTime format of the document&apos;s date and time</extracomment>
         <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>Индукция dB</source>
+        <comment>peak flux density</comment>
+        <translation>Peak flux Bpk</translation>
+    </message>
+    <message>
+        <source>Максим. ток А</source>
+        <comment>average input current</comment>
+        <translation>Average input current</translation>
     </message>
 </context>
 <context>
@@ -918,7 +935,7 @@ cm³</translation>
     </message>
     <message>
         <source>Файл предпочтений «%1» — это %2, а не обычный файл: предпочтения не запоминаются.</source>
-        <translation>The preferences file “%1” is a %2, not a regular file: preferences are not remembered.</translation>
+        <translation>The preferences file “%1” is %2, not a regular file: preferences are not remembered.</translation>
     </message>
     <message>
         <source>Файл предпочтений «%1» недоступен: %2. Предпочтения не запоминаются.</source>
@@ -1068,6 +1085,26 @@ cm³</translation>
         <source>прежний файл не удалось сохранить как «%1»: %2</source>
         <translation>the old file could not be kept as “%1”: %2</translation>
     </message>
+    <message>
+        <source>Это %1, а не обычный файл.</source>
+        <translation>It is %1, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Файл не открывается: %1.</source>
+        <translation>The file cannot be opened: %1.</translation>
+    </message>
+    <message>
+        <source>Строка %1 не прочитана: %2.</source>
+        <translation>Line %1 could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>Это не файл проекта: в нём %1 КБ, а проект — шестнадцать коротких строк, не больше %2 КБ.</source>
+        <translation>This is not a project file: it holds %1 KB, and a project is sixteen short lines, never over %2 KB.</translation>
+    </message>
+    <message>
+        <source>Это не файл проекта: в строке %1 у проекта целое число, код вида сердечника или схемы, а здесь «%2».</source>
+        <translation>This is not a project file: line %1 of a project holds a whole number, the code of the core shape or of the converter, and this file has “%2” there.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1109,7 +1146,7 @@ cm³</translation>
     </message>
     <message>
         <source>Максим. ток А</source>
-        <translation>Max. current A</translation>
+        <translation>Max. primary current, A</translation>
     </message>
     <message>
         <source>Все размеры в ММ</source>

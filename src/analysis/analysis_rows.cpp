@@ -124,7 +124,7 @@ const std::vector<RowEntry<Result>>& HeadEntries() {
        kKilo,
        [](const Result& r) { return Number(r.frequencyHz); }},
       {"flux_swing_t",
-       {"Размах индукции ΔB", "Flux density swing ΔB"},
+       {"Размах индукции ΔB от пика до пика", "Flux swing ΔB, peak to peak"},
        kTesla,
        1,
        [](const Result& r) { return Number(r.flux.swingT); }},
@@ -134,12 +134,12 @@ const std::vector<RowEntry<Result>>& HeadEntries() {
        1,
        [](const Result& r) { return Number(r.flux.peakT); }},
       {"rise_s",
-       {"Нарастание потока", "Flux rise"},
+       {"Нарастание потока (импульс)", "Flux rise (on-time)"},
        kMicrosecond,
        kMicro,
        [](const Result& r) { return Number(r.flux.riseS); }},
       {"fall_s",
-       {"Спад потока", "Flux fall"},
+       {"Спад потока (пауза)", "Flux fall (off-time)"},
        kMicrosecond,
        kMicro,
        [](const Result& r) { return Number(r.flux.fallS); }},
@@ -434,8 +434,7 @@ std::string ShownNumber(double value, std::string_view separator) {
 
 const Bilingual& VerdictWords(Verdict verdict) {
   static const Bilingual kOk{"в норме", "within limits"};
-  static const Bilingual kDoesNotFit{"не годится: в отчёте предупреждения",
-                                     "does not fit: the report has warnings"};
+  static const Bilingual kDoesNotFit{"в отчёте предупреждения", "the report warns"};
   static const Bilingual kUnknown{"неизвестно: нет данных о потерях", "unknown: no loss data"};
   static const Bilingual kOverheats{"перегрев", "overheats"};
   static const Bilingual kAboveGiven{"горячее заданной температуры сердечника",

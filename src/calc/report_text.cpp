@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "converter_modes.h"
+
 namespace {
 
 struct Entry {
@@ -28,8 +30,8 @@ constexpr Entry kTexts[] = {
     {ReportText::LowSpikeVoltage, "Напряжение выброса не может быть меньше напряжения первички",
      "The spike voltage must be above the primary voltage"},
     {ReportText::Frequency, "Частота=%1 КГц", "Frequency = %1 kHz"},
-    {ReportText::PulseTime, "Длительность импульса=%1 МкСек", "Pulse duration = %1 µs"},
-    {ReportText::PauseTime, "Длительность паузы=%1 МкСек", "Pause duration = %1 µs"},
+    {ReportText::PulseTime, "Длительность импульса=%1 МкСек", "On-time = %1 µs"},
+    {ReportText::PauseTime, "Длительность паузы=%1 МкСек", "Off-time = %1 µs, duty cycle %2"},
     {ReportText::PrimaryTurns, "Первичка=%1 Витков    Напряжение=%2 V",
      "Primary turns = %1 at %2 V"},
     {ReportText::SecondaryTurns, "Вторичка=%1 Витков Напряжение=%2 V",
@@ -49,7 +51,7 @@ constexpr Entry kTexts[] = {
     {ReportText::SecondaryCurrent, "Вторичка максимальный ток=%1 А",
      "Maximum secondary current = %1 A"},
     {ReportText::CurrentNotReached, "На данном сердечнике не возможно получить расчетный ток",
-     "This core cannot carry the design current"},
+     "The windings do not fit the core's window; wire diameters needed:"},
     {ReportText::PrimaryNeeded, "Первичка необходимый диаметр обмотки=%1 мм",
      "Primary wire diameter needed = %1 mm"},
     {ReportText::SecondaryNeeded, "Вторичка необходимый  диаметр обмотки=%1 мм",
@@ -58,9 +60,9 @@ constexpr Entry kTexts[] = {
     {ReportText::SenseResistor, "Резистор в цепи управления=%1 Ом",
      "Current-sense resistor = %1 Ω"},
     {ReportText::NoGapNeeded, "Зазор не нужен", "No gap needed"},
-    {ReportText::Permeability, "Проницаемость=%1 ", "Permeability = %1"},
+    {ReportText::Permeability, "Проницаемость=%1 ", "Material permeability = %1"},
     {ReportText::GappedPermeability, "Проницаемость с зазором=%1 ",
-     "Effective permeability with gap = %1"},
+     "Required effective permeability = %1"},
     {ReportText::MinimumGap, "Минимальный зазор=%1", "Minimum gap = %1 mm"},
     {ReportText::MinimumGapInductance, "Индуктивность с минимальным зазором=%1 МГн",
      "Inductance at minimum gap = %1 mH"},
@@ -87,20 +89,43 @@ constexpr bool EntriesInOrder() {
 }
 static_assert(EntriesInOrder(), "the entries stand in the order of ReportText");
 
+// English wordings that differ by converter mode; the table's own wording serves the rest.
+struct ModeWording {
+  ReportText text;
+  bool (*applies)(std::uint8_t mode);
+  const char* english;
+};
+
+constexpr ModeWording kModeWordings[] = {
+    // The pulse doubled, the pause equal to it: each switch conducts for half the period.
+    {ReportText::PulseTime, DoublesPulse, "On-time per switch = %1 µs, half the period"},
+    // The flyback's Edit14 is the converter's average input current, and the secondary's
+    // figure that current referred through the turns ratio: not the secondary's average,
+    // RMS or peak current.
+    {ReportText::PrimaryCurrent, IsFlyback, "Average input current = %1 A"},
+    {ReportText::SecondaryCurrent, IsFlyback,
+     "Input current referred to the secondary (× Np/Ns) = %1 A"},
+};
+
 constexpr bool IsPlaceholderDigit(char c) {
   return c >= '1' && c <= '9';
 }
 
 }  // namespace
 
-std::string_view ReportWording(ReportText text, Language language) {
+std::string_view ReportWording(ReportText text, Language language, std::uint8_t converterMode) {
+  if (language == Language::English) {
+    for (const ModeWording& wording : kModeWordings) {
+      if (wording.text == text && wording.applies(converterMode)) return wording.english;
+    }
+  }
   const Entry& entry = kTexts[static_cast<std::size_t>(text)];
   return language == Language::English ? entry.english : entry.russian;
 }
 
 std::string ReportLine(ReportText text, Language language,
-                       std::initializer_list<std::string_view> pieces) {
-  const std::string_view wording = ReportWording(text, language);
+                       std::initializer_list<std::string_view> pieces, std::uint8_t converterMode) {
+  const std::string_view wording = ReportWording(text, language, converterMode);
   std::string line;
   line.reserve(wording.size() + 24 * pieces.size());
   for (std::size_t i = 0; i < wording.size(); ++i) {

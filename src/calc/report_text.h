@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ enum class ReportText {
   LowSpikeVoltage,
   Frequency,       // %1 kHz
   PulseTime,       // %1 µs
-  PauseTime,       // %1 µs
+  PauseTime,       // %1 µs, %2 the duty cycle (English only)
   PrimaryTurns,    // %1 turns, %2 V
   SecondaryTurns,  // %1 turns, %2 V
   PrimaryRange,    // %1 to %2 mm
@@ -57,11 +58,19 @@ enum class ReportText {
 inline constexpr std::size_t kReportTextCount =
     static_cast<std::size_t>(ReportText::DoubledMarker) + 1;
 
-// The wording of a text in a language, with its placeholders.
-std::string_view ReportWording(ReportText text, Language language);
+// The converter mode a wording is asked for when the mode does not matter: the plain one.
+inline constexpr std::uint8_t kAnyConverterMode = 0;
+
+// The wording of a text in a language, with its placeholders. English names some figures by
+// what they are in the converter mode of the run: the current the flyback's Edit14 holds is
+// the average input current, and the double-ended modes switch for half the period each.
+// The Russian wording is one for every mode.
+std::string_view ReportWording(ReportText text, Language language,
+                               std::uint8_t converterMode = kAnyConverterMode);
 
 // The line: the wording with "%1" … "%9" replaced by `pieces` in one pass, so that a piece
 // holding "%1" itself (a typed text) stays as it is. A placeholder without a piece is left
 // out.
 std::string ReportLine(ReportText text, Language language,
-                       std::initializer_list<std::string_view> pieces = {});
+                       std::initializer_list<std::string_view> pieces = {},
+                       std::uint8_t converterMode = kAnyConverterMode);

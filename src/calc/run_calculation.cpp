@@ -74,7 +74,7 @@ void RunContext::Say(ReportText text, std::initializer_list<SaidPiece> pieces) c
       number->unit = units[figure++];
     }
   }
-  if (linesAsText) view.AddLine(LineText(line, language, decimalSeparator));
+  if (linesAsText) view.AddLine(LineText(line, language, decimalSeparator, converterMode));
   if (record) record->lines.push_back(std::move(line));
 }
 

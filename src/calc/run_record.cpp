@@ -24,7 +24,7 @@ constexpr Units kUnits[] = {
     {ReportText::WindingLength, {U::Centimetre}, 1},
     {ReportText::Frequency, {U::Kilohertz}, 1},
     {ReportText::PulseTime, {U::Microsecond}, 1},
-    {ReportText::PauseTime, {U::Microsecond}, 1},
+    {ReportText::PauseTime, {U::Microsecond, U::None}, 2},
     {ReportText::PrimaryTurns, {U::Turns, U::Volt}, 2},
     {ReportText::SecondaryTurns, {U::Turns, U::Volt}, 2},
     {ReportText::PrimaryRange, {U::Millimetre, U::Millimetre}, 2},
@@ -95,8 +95,8 @@ std::span<const FigureUnit> FigureUnitsOf(ReportText text) {
   return {};
 }
 
-std::string LineText(const RecordLine& line, Language language,
-                     const std::string& decimalSeparator) {
+std::string LineText(const RecordLine& line, Language language, const std::string& decimalSeparator,
+                     std::uint8_t converterMode) {
   if (!line.text) return {};
   std::array<std::string, kMostFigures> pieces;
   for (std::size_t i = 0; i < line.pieces.size() && i < pieces.size(); ++i) {
@@ -110,7 +110,7 @@ std::string LineText(const RecordLine& line, Language language,
     }
   }
   // A placeholder whose piece is empty reads as one without a piece.
-  return ReportLine(*line.text, language, {pieces[0], pieces[1]});
+  return ReportLine(*line.text, language, {pieces[0], pieces[1]}, converterMode);
 }
 
 std::vector<std::string> RecordLines(const RunRecord& record) {
@@ -122,7 +122,7 @@ std::vector<std::string> RecordLines(const RunRecord& record, Language language,
   std::vector<std::string> lines;
   lines.reserve(record.lines.size());
   for (const RecordLine& line : record.lines) {
-    lines.push_back(LineText(line, language, decimalSeparator));
+    lines.push_back(LineText(line, language, decimalSeparator, record.converterMode));
   }
   return lines;
 }

@@ -21,7 +21,7 @@
 
 // The unit of a number in a report line, as the line gives it.
 enum class FigureUnit : std::uint8_t {
-  None,  // a permeability
+  None,  // a permeability, a duty cycle
   Millimetre,
   Centimetre,
   SquareCentimetre,
@@ -87,9 +87,10 @@ struct RunRecord {
 // The units of the numbers a line of that text holds, in order.
 std::span<const FigureUnit> FigureUnitsOf(ReportText text);
 
-// The line as the report writes it, in `language` with `decimalSeparator` in its numbers.
-std::string LineText(const RecordLine& line, Language language,
-                     const std::string& decimalSeparator);
+// The line as the report writes it, in `language` with `decimalSeparator` in its numbers,
+// worded for the run's converter mode.
+std::string LineText(const RecordLine& line, Language language, const std::string& decimalSeparator,
+                     std::uint8_t converterMode = kAnyConverterMode);
 
 // Every line of the record, in the run's language and separator unless others are asked.
 std::vector<std::string> RecordLines(const RunRecord& record);

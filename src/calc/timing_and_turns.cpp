@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "converter_modes.h"
 #include "stages.h"
 
@@ -31,7 +33,12 @@ StageEnd TimingAndTurns(const RunContext& run) {
   run.Say(ReportText::Frequency, {Round(s.Frequency) * kThousandth});
   run.Say(ReportText::PulseTime, {RoundTo(s.PulseTime, 1000, kThousandth)});
   if (!DoublesPulse(mode)) {
-    run.Say(ReportText::PauseTime, {RoundTo(s.PauseTime, 1000, kThousandth)});
+    // The duty cycle, which English gives beside the off-time and the Russian line leaves
+    // out. Unchecked arithmetic: a figure one language shows must not stop a run that the
+    // other lets go on (a pause kept from an earlier run under a mode out of range).
+    const long double pulse = s.PulseTime;
+    const long double dutyCycle = std::rint(pulse / (pulse + s.PauseTime) * 1000) * kThousandth;
+    run.Say(ReportText::PauseTime, {RoundTo(s.PauseTime, 1000, kThousandth), dutyCycle});
   }
 
   // Secondary turns from the turns ratio, rounded up to a whole turn.

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "core_fields.h"
@@ -13,9 +14,30 @@ constexpr std::size_t kRingDimensions = 3;  // outer diameter, inner diameter, h
 // No ferrite, powder or tape-wound ring is made a metre across: a larger size is a typing
 // slip, and its field text would run to hundreds of digits.
 constexpr double kLargestRingMm = 1000;
-constexpr int kShownDigits = 6;  // of a refused size in a message
-constexpr std::array<const char*, kRingDimensions> kDimensionNames{"наружный диаметр",
-                                                                   "внутренний диаметр", "высота"};
+// Of a refused size in a message: enough that 1000.001 mm is not shown as the 1000 mm allowed.
+constexpr int kShownDigits = 10;
+constexpr std::array<Wording, kRingDimensions> kDimensionNames{
+    {{"наружный диаметр", "outer diameter"},
+     {"внутренний диаметр", "inner diameter"},
+     {"высота", "height"}}};
+
+// The refusals, "%1" standing for the name as typed, in quotes.
+constexpr Wording kFormRefusal{
+    "%1: обозначение кольца — К, наружный диаметр × внутренний × высота в мм, например К28×16×9",
+    "%1: a ring is named K, then outer diameter × inner diameter × height in mm, for example "
+    "K28×16×9"};
+constexpr Wording kNotPositiveRefusal{
+    "%1: размеры кольца должны быть больше нуля (в полях они округляются до 0,001 мм)",
+    "%1: the ring's sizes must be above zero (the fields round them to 0.001 mm)"};
+constexpr Wording kInnerRefusal{"%1: внутренний диаметр должен быть меньше наружного",
+                                "%1: the inner diameter must be less than the outer"};
+constexpr Wording kUnknownRefusal{"%1: такого сердечника нет в справочнике",
+                                  "%1: no such core in the catalogue"};
+// The size's name, the size and the largest size stand after the quoted name.
+constexpr Wording kTooLargeRefusal{"%1: %2 %3 мм — таких колец не бывает (не больше %4 мм)",
+                                   "%1: %2 %3 mm — no ring is made that large (at most %4 mm)"};
+// The ring's letter: the Cyrillic К in Russian, the Latin K in English.
+constexpr Wording kRingLetter{"\u041A", "K"};
 
 // Reads a number with a decimal point (NameKey turned a comma into one); an optional sign
 // is read so that a negative size gets its own message.
@@ -33,34 +55,65 @@ std::optional<double> ReadNumber(std::string_view key, std::size_t& at) {
   return value;
 }
 
-std::string ShownName(std::string_view name) {
-  return "\u00AB" + std::string(name) + "\u00BB";
+std::string ShownName(std::string_view name, Language language) {
+  return language == Language::English ? "\u201C" + std::string(name) + "\u201D"
+                                       : "\u00AB" + std::string(name) + "\u00BB";
 }
 
-// A size as a message shows it: six significant digits, an exponent for the very large.
-std::string ShownSize(double mm) {
-  char text[32];  // "-d.ddddde-308": every double fits
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, mm, std::chars_format::general, kShownDigits);
-  std::string out = error == std::errc() ? std::string(text, end) : std::string("?");
-  for (char& c : out) {
-    if (c == '.') c = ',';
+// The wording with "%1" … "%4" replaced by `pieces` in one pass: a typed name holding "%2"
+// stays as typed.
+std::string Refusal(const Wording& wording, Language language,
+                    std::initializer_list<std::string_view> pieces) {
+  const std::string_view text = wording.In(language);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      const auto index = static_cast<std::size_t>(text[i + 1] - '1');
+      if (index < pieces.size()) out += pieces.begin()[index];
+      ++i;
+    } else {
+      out += text[i];
+    }
   }
   return out;
 }
 
-std::string FormatError(std::string_view name) {
-  return ShownName(name) +
-         ": обозначение кольца — К, наружный диаметр × внутренний × высота в мм, "
-         "например К28×16×9";
+std::string Refusal(const Wording& wording, Language language, std::string_view name) {
+  return Refusal(wording, language, {ShownName(name, language)});
 }
 
-// «К28×16×9»: the name as the catalogue shows it, decimal commas.
-std::string RingName(const std::array<double, kRingDimensions>& sizes) {
-  std::string name = "\u041A";
+// A size as a message shows it: up to ten significant digits, an exponent for the very large,
+// the language's decimal sign.
+std::string ShownSize(double mm, Language language) {
+  char text[32];  // "-d.ddddddddde-308": every double fits
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, mm, std::chars_format::general, kShownDigits);
+  std::string out = error == std::errc() ? std::string(text, end) : std::string("?");
+  if (language == Language::Russian) {
+    for (char& c : out) {
+      if (c == '.') c = ',';
+    }
+  }
+  return out;
+}
+
+std::string FormatError(std::string_view name, Language language) {
+  return Refusal(kFormRefusal, language, name);
+}
+
+// «К28×16×9»: the name as the catalogue shows it, decimal commas; in English «K28×16×9»
+// with the Latin K and decimal points.
+std::string RingName(const std::array<double, kRingDimensions>& sizes, Language language) {
+  std::string name = kRingLetter.In(language);
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     if (i > 0) name += "\u00D7";
-    name += FieldText(sizes[i]);
+    std::string size = FieldText(sizes[i]);
+    if (language == Language::English) {
+      for (char& c : size) {
+        if (c == ',') c = '.';
+      }
+    }
+    name += size;
   }
   return name;
 }
@@ -94,57 +147,53 @@ void ComputeRingParameters(Core& ring) {
   ring.params = ParamsBasis::Computed;
 }
 
-RingNameResult ParseRingName(std::string_view name) {
-  if (!LooksLikeRingName(name)) return {std::nullopt, FormatError(name)};
+RingNameResult ParseRingName(std::string_view name, Language language) {
+  if (!LooksLikeRingName(name)) return {std::nullopt, FormatError(name, language)};
   const std::string key = NameKey(name);
   std::size_t at = key[0] == 'k' ? 1 : 2;  // past the K
   std::array<double, kRingDimensions> sizes{};
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     if (i > 0) {
       if (at >= key.size() || (key[at] != 'x' && key[at] != '*'))
-        return {std::nullopt, FormatError(name)};
+        return {std::nullopt, FormatError(name, language)};
       ++at;
     }
     const auto value = ReadNumber(key, at);
-    if (!value || !std::isfinite(*value)) return {std::nullopt, FormatError(name)};
+    if (!value || !std::isfinite(*value)) return {std::nullopt, FormatError(name, language)};
     sizes[i] = *value;
   }
-  if (at != key.size()) return {std::nullopt, FormatError(name)};
+  if (at != key.size()) return {std::nullopt, FormatError(name, language)};
   // Judged as the fields will hold the sizes: rounded to 0.001 mm.
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     if (sizes[i] > kLargestRingMm) {
-      return {std::nullopt, ShownName(name) + ": " + kDimensionNames[i] + " " +
-                                ShownSize(sizes[i]) + " мм — таких колец не бывает (не больше " +
-                                ShownSize(kLargestRingMm) + " мм)"};
+      return {std::nullopt,
+              Refusal(kTooLargeRefusal, language,
+                      {ShownName(name, language), kDimensionNames[i].In(language),
+                       ShownSize(sizes[i], language), ShownSize(kLargestRingMm, language)})};
     }
     sizes[i] = RoundToFieldStep(sizes[i]);
   }
   for (const double size : sizes) {
-    if (size <= 0)
-      return {std::nullopt, ShownName(name) +
-                                ": размеры кольца должны быть больше нуля "
-                                "(в полях они округляются до 0,001 мм)"};
+    if (size <= 0) return {std::nullopt, Refusal(kNotPositiveRefusal, language, name)};
   }
-  if (sizes[1] >= sizes[0]) {
-    return {std::nullopt, ShownName(name) + ": внутренний диаметр должен быть меньше наружного"};
-  }
+  if (sizes[1] >= sizes[0]) return {std::nullopt, Refusal(kInnerRefusal, language, name)};
   Core ring;
-  ring.name = RingName(sizes);
+  ring.name = RingName(sizes, language);
   ring.shape = CoreShape::Ring;
   ring.family = CoreFamily::K;
   ring.outerDiameterMm = sizes[0];
   ring.innerDiameterMm = sizes[1];
   ring.heightMm = sizes[2];
   ComputeRingParameters(ring);
-  ring.source = "обозначение";
+  ring.source = language == Language::English ? "designation" : "обозначение";
   return {ring, {}};
 }
 
-CoreLookup LookUpCore(const Catalogue& catalogue, std::string_view name) {
+CoreLookup LookUpCore(const Catalogue& catalogue, std::string_view name, Language language) {
   if (const Core* core = catalogue.FindCore(name)) return {*core, {}};
   if (LooksLikeRingName(name)) {
-    RingNameResult ring = ParseRingName(name);
+    RingNameResult ring = ParseRingName(name, language);
     return {std::move(ring.core), std::move(ring.error)};
   }
-  return {std::nullopt, ShownName(name) + ": такого сердечника нет в справочнике"};
+  return {std::nullopt, Refusal(kUnknownRefusal, language, name)};
 }

@@ -9,13 +9,16 @@
 #include <string_view>
 
 #include "catalogue.h"
+#include "language.h"
 
 struct RingNameResult {
   std::optional<Core> core;  // a ring core named «К…» with its effective parameters
-  std::string error;         // why the name is not understood, in Russian; empty on success
+  std::string error;         // why the name is not understood; empty on success
 };
 
-RingNameResult ParseRingName(std::string_view name);
+// The refusal and the ring's name in `language`: English names the ring «K28×16×9», with
+// the Latin K and decimal points.
+RingNameResult ParseRingName(std::string_view name, Language language = Language::Russian);
 
 // Whether a text starts like a Russian ring name (К or K, then a digit after any blanks), so
 // that an error about it is worth showing.
@@ -30,4 +33,5 @@ struct CoreLookup {
   std::optional<Core> core;
   std::string error;
 };
-CoreLookup LookUpCore(const Catalogue& catalogue, std::string_view name);
+CoreLookup LookUpCore(const Catalogue& catalogue, std::string_view name,
+                      Language language = Language::Russian);

@@ -1,5 +1,7 @@
 #include "analysis_section.h"
 
+#include "shown_rows.h"
+
 namespace {
 
 const Bilingual kTitle{"Потери и нагрев", "Losses and heating"};
@@ -10,7 +12,7 @@ DocumentSection AnalysisSection(const std::vector<AnalysisRow>& rows, Language l
                                 const std::string& decimalSeparator) {
   DocumentSection section{QString::fromStdString(kTitle.In(language)), {}};
   section.rows.reserve(rows.size());
-  for (const AnalysisRow& row : rows) {
+  for (const AnalysisRow& row : ShownRows(rows)) {
     section.rows.push_back({QString::fromStdString(row.caption.In(language)),
                             QString::fromStdString(ShownText(row, language, decimalSeparator)),
                             QString::fromStdString(row.unit.In(language))});

@@ -84,6 +84,10 @@ std::vector<DocumentRow> InputRows(const ReportSource& source);
 // window's labels show them), and the unit of any field 1 to 14.
 QString FieldCaption(int field);
 QString FieldUnit(int field);
+// The caption as the document gives it for a converter mode: the induction and current
+// fields are named for what the mode makes of them (a swing or a peak; the primary's
+// maximum or the average input current).
+QString FieldCaption(int field, std::uint8_t converterMode);
 
 ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,
                                   std::vector<DocumentSection> sections = {});

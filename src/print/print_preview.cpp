@@ -4,9 +4,32 @@
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 constexpr qreal kMarginMm = 15;
+// Of the screen's available height: the page fills most of it, readable without zooming.
+constexpr int kScreenShare = 90;
+// An A4 page at full size is about this wide; the dialog need not be wider.
+constexpr int kWidestPreview = 960;
+
+// As tall as the screen allows, centred on the window it opens from.
+void PlaceOnScreen(QWidget& preview, const QWidget* parent) {
+  const QScreen* screen = parent ? parent->screen() : preview.screen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  const int height = available.height() * kScreenShare / 100;
+  const int width = std::min(kWidestPreview, available.width() * kScreenShare / 100);
+  QRect place(0, 0, width, height);
+  place.moveCenter(parent ? parent->window()->frameGeometry().center() : available.center());
+  place.moveRight(std::min(place.right(), available.right()));
+  place.moveBottom(std::min(place.bottom(), available.bottom()));
+  place.moveLeft(std::max(place.left(), available.left()));
+  place.moveTop(std::max(place.top(), available.top()));
+  preview.setGeometry(place);
+}
+
 }  // namespace
 
 extern "C" Q_DECL_EXPORT void vusko2PrintPreview(QWidget* parent, const PaintPages* paint) {
@@ -16,6 +39,7 @@ extern "C" Q_DECL_EXPORT void vusko2PrintPreview(QWidget* parent, const PaintPag
                                     QPageLayout::Millimeter));
   QPrintPreviewDialog preview(&printer, parent);
   preview.setObjectName(QStringLiteral("PrintPreview"));
+  PlaceOnScreen(preview, parent);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [paint](QPrinter* pages) { (*paint)(*pages); });
   preview.exec();

@@ -104,6 +104,39 @@ QString LoadFailureMessage(const LoadFailure& failure) {
   return {};
 }
 
+QString ProjectFailureReason(const LoadFailure& failure) {
+  constexpr qint64 kKilobyte = 1024;
+  const auto kilobytes = [](qint64 bytes) {
+    return QString::number((bytes + kKilobyte - 1) / kKilobyte);
+  };
+  switch (failure.kind) {
+    case LoadFailure::Kind::NotRegularFile:
+      return QCoreApplication::translate("SettingsMessages", "Это %1, а не обычный файл.")
+          .arg(FileTypeName(failure.fileType));
+    case LoadFailure::Kind::Open:
+      return QCoreApplication::translate("SettingsMessages", "Файл не открывается: %1.")
+          .arg(SystemReason(failure.systemError));
+    case LoadFailure::Kind::Read:
+      return QCoreApplication::translate("SettingsMessages", "Строка %1 не прочитана: %2.")
+          .arg(QString::number(failure.line),
+               failure.systemError != 0
+                   ? SystemReason(failure.systemError)
+                   : QCoreApplication::translate("SettingsMessages",
+                                                 "файл изменился во время чтения"));
+    case LoadFailure::Kind::TooLarge:
+      return QCoreApplication::translate("SettingsMessages",
+                                         "Это не файл проекта: в нём %1 КБ, а проект — "
+                                         "шестнадцать коротких строк, не больше %2 КБ.")
+          .arg(kilobytes(failure.size), QString::number(failure.largest / kKilobyte));
+    case LoadFailure::Kind::Conversion:
+      return QCoreApplication::translate("SettingsMessages",
+                                         "Это не файл проекта: в строке %1 у проекта целое "
+                                         "число, код вида сердечника или схемы, а здесь «%2».")
+          .arg(QString::number(failure.line), failure.lineText);
+  }
+  return {};
+}
+
 QString BackupNote(const QString& backupPath) {
   return QCoreApplication::translate(
              "SettingsMessages",

@@ -11,6 +11,11 @@
 // system's reason.
 QString LoadFailureMessage(const LoadFailure& failure);
 
+// Why a project did not open, said of a project and not of the settings file, as sentences
+// that follow «Не удалось открыть проект …»: a file that is not one of the program's
+// projects (a code line that is not a number, a file far too large) is said to be none.
+QString ProjectFailureReason(const LoadFailure& failure);
+
 // Added to a load failure's message when a backup of the file is to be kept before it is
 // saved over: where its content will be.
 QString BackupNote(const QString& backupPath);

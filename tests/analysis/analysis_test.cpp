@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "run_support.h"
+#include "shown_rows.h"
 #include "thermal.h"
 #include "winding_current.h"
 
@@ -148,6 +150,32 @@ TEST(Analysis, StrandsForAThickWire) {
   if (r.primary.diameterM <= 2 * r.skinDepthM) {
     EXPECT_FALSE(r.primary.strands);
   }
+}
+
+// A reader is not shown "strands 0, strand wire 0 mm" for a winding that gets no litz; the
+// winding that gets one keeps its rows, every other row stays, and the duty cycle follows
+// the flux's fall.
+TEST(Analysis, ShownRowsLeaveOutALitzNotSuggested) {
+  AnalysisResult r = Analyse(Design(3, kFlybackFields), N87(), std::nullopt, Wires(), 25);
+  ASSERT_TRUE(r.secondary.strands);
+  r.primary.strands.reset();
+  const std::vector<AnalysisRow> all = AnalysisRows(r);
+  const std::vector<AnalysisRow> shown = ShownRows(all);
+  const auto has = [&shown](const std::string& key) {
+    return std::any_of(shown.begin(), shown.end(),
+                       [&key](const AnalysisRow& row) { return row.key == key; });
+  };
+  EXPECT_FALSE(has("primary_strands_suggested"));
+  EXPECT_FALSE(has("primary_strand_wire_mm"));
+  EXPECT_TRUE(has("secondary_strands_suggested"));
+  EXPECT_TRUE(has("secondary_strand_wire_mm"));
+  EXPECT_EQ(shown.size() + 2, all.size() + 1);
+  const auto fall = std::find_if(shown.begin(), shown.end(),
+                                 [](const AnalysisRow& row) { return row.key == "fall_s"; });
+  ASSERT_NE(fall, shown.end());
+  ASSERT_NE(fall + 1, shown.end());
+  EXPECT_EQ((fall + 1)->key, "duty_cycle");
+  EXPECT_NEAR(*(fall + 1)->value.number, r.flux.riseS / (r.flux.riseS + r.flux.fallS), 5e-4);
 }
 
 // Loss that grows faster with temperature than the core sheds it.

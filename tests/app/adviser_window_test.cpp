@@ -131,7 +131,7 @@ void AdviserWindowTest::choosingARowFillsTheMainWindowAndCalculates() {
   QCOMPARE(table->currentIndex().row(), 1);
   const QString coreName = Cell(*table, 1, Column(*table, QStringLiteral("Сердечник")));
   const QString turns = Cell(*table, 1, Column(*table, QStringLiteral("Витков")));
-  const QString swing = Cell(*table, 1, Column(*table, QStringLiteral("ΔB,\nТл")));
+  const QString swing = Cell(*table, 1, Column(*table, QStringLiteral("ΔB п-п,\nТл")));
   const QStringList electrical = {form.Edit5->text(), form.Edit6->text(), form.Edit8->text(),
                                   form.Edit9->text(), form.Edit14->text()};
   CoreKind = kCoreE;
@@ -147,7 +147,16 @@ void AdviserWindowTest::choosingARowFillsTheMainWindowAndCalculates() {
     QCOMPARE(dimensions[i]->text(), QString::fromStdString(fields.texts[i]));
   }
   QCOMPARE(form.Edit7->text(), turns);
-  QCOMPARE(form.Edit12->text(), swing);
+  // A single-ended forward converter: the field takes the swing peak to peak as it is, the
+  // column giving it on the catalogue core's own Ae, the field for the dimension fields'.
+  const QLocale comma(QLocale::Russian, QLocale::Russia);
+  bool fieldRead = false;
+  bool swingRead = false;
+  const double field = comma.toDouble(form.Edit12->text(), &fieldRead);
+  const double peakToPeak = comma.toDouble(swing, &swingRead);
+  QVERIFY2(fieldRead && swingRead, qPrintable(form.Edit12->text() + " / " + swing));
+  QVERIFY2(std::abs(field / peakToPeak - 1) < 0.02,
+           qPrintable(form.Edit12->text() + " / " + swing));
   QCOMPARE(form.Edit11->text(), QStringLiteral(""));  // the design's own, as it was
   QCOMPARE((QStringList{form.Edit5->text(), form.Edit6->text(), form.Edit8->text(),
                         form.Edit9->text(), form.Edit14->text()}),

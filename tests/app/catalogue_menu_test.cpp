@@ -356,6 +356,43 @@ class CatalogueMenuTest : public QObject {
     QCOMPARE(opened, dialog);
   }
 
+  // The chosen row follows the search, highlighted: after an earlier pick the first core
+  // found, not the old one; for a kind word the first core of the kind.
+  void coreChoiceFollowsTheSearch_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("start");  // of the name chosen
+    QTest::newRow("R 25 after an E core") << "R 25"
+                                          << "T 25";
+    QTest::newRow("kind word Ш") << "Ш"
+                                 << "E ";
+    QTest::newRow("two of a size") << "E 55/28/2"
+                                   << "E 55/28/2";
+  }
+
+  void coreChoiceFollowsTheSearch() {
+    QFETCH(QString, typed);
+    QFETCH(QString, start);
+    CoreDialog dialog(BuiltInCatalogue(), QStringLiteral("E 42/21/15"), nullptr);
+    QCOMPARE(dialog.Chosen()->name, "E 42/21/15");
+    dialog.SearchBox()->setText(typed);
+    const QModelIndexList selected = dialog.Table()->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.front().row(), 0);
+    QCOMPARE(dialog.Table()->currentIndex().row(), 0);
+    QVERIFY2(QString::fromStdString(dialog.Chosen()->name).startsWith(start),
+             dialog.Chosen()->name.c_str());
+  }
+
+  // The ranges of the report, as the report gives them: a bound of 0.4997 mm is not shown as
+  // 0.5, a wire the range leaves out.
+  void wireRangesShownUnrounded() {
+    WindingRanges ranges;
+    ranges.primary = DiameterRange{0.35, 0.4997};
+    WireDialog dialog(BuiltInCatalogue(), ranges, QString(), nullptr);
+    QVERIFY2(dialog.Details()->text().contains("0,35–0,4997"),
+             qPrintable(dialog.Details()->text()));
+  }
+
   // After a report whose windings fit, the wires inside its ranges are marked.
   void wiresInsideReportRangesMarked() {
     TemporaryWorkDir dir;

@@ -201,21 +201,29 @@ void FileMenuTest::savedProjectOpensToTheSameReport() {
 void FileMenuTest::failedOpenChangesNothing_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QByteArray>("bytes");  // empty: no file of that name is made
+  QTest::addColumn<bool>("notAProject");  // the message says the file is no project
 
-  QTest::newRow("no such file") << "missing.pelnora" << QByteArray();
-  QTest::newRow("a folder") << "folder.pelnora" << QByteArray();
-  QTest::newRow("fifteen lines") << "short.pelnora" << SettingsBytes(kRing, "2", "").chopped(2);
-  QTest::newRow("core line not a number") << "bad.pelnora" << SettingsBytes(kRing, "three", "21");
-  QTest::newRow("mode line not a number") << "bad.pelnora" << SettingsBytes(kRing, "2", "x");
+  QTest::newRow("no such file") << "missing.pelnora" << QByteArray() << false;
+  QTest::newRow("a folder") << "folder.pelnora" << QByteArray() << false;
+  QTest::newRow("fifteen lines") << "short.pelnora" << SettingsBytes(kRing, "2", "").chopped(2)
+                                 << true;
+  QTest::newRow("one line") << "one.pelnora" << QByteArray("40\r\n") << true;
+  QTest::newRow("binary") << "picture.pelnora"
+                          << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02", 21) << true;
+  QTest::newRow("core line not a number")
+      << "bad.pelnora" << SettingsBytes(kRing, "three", "21") << true;
+  QTest::newRow("mode line not a number")
+      << "bad.pelnora" << SettingsBytes(kRing, "2", "x") << true;
   // More than sixteen lines of fields can hold: refused before it is read.
   QStringList huge = kRing;
   huge[0] = QString(1024 * 1024, QLatin1Char('1'));
-  QTest::newRow("over a megabyte") << "huge.pelnora" << SettingsBytes(huge, "1", "1");
+  QTest::newRow("over a megabyte") << "huge.pelnora" << SettingsBytes(huge, "1", "1") << true;
 }
 
 void FileMenuTest::failedOpenChangesNothing() {
   QFETCH(QString, name);
   QFETCH(QByteArray, bytes);
+  QFETCH(bool, notAProject);
   if (name.startsWith("folder")) QVERIFY(QDir().mkdir(name));
   if (!bytes.isEmpty()) WriteFile(name, bytes);
 
@@ -230,7 +238,11 @@ void FileMenuTest::failedOpenChangesNothing() {
   MessageBoxWatcher boxes;
   QVERIFY(!form.fileMenu()->OpenProject(name));
   QCOMPARE(boxes.texts().size(), 1);
-  QVERIFY2(boxes.texts().front().contains(name), qPrintable(boxes.texts().front()));
+  const QString text = boxes.texts().front();
+  QVERIFY2(text.contains(name), qPrintable(text));
+  // A project is not called the settings file, and a file that is none is said to be none.
+  QVERIFY2(!text.contains("Файл настроек") && !text.contains("файл настроек"), qPrintable(text));
+  if (notAProject) QVERIFY2(text.contains("Это не файл проекта"), qPrintable(text));
   QCOMPARE(FieldTexts(form), kFlyback);
   QCOMPARE(int(CoreKind), 2);
   QCOMPARE(int(ConverterMode), 3);

@@ -58,7 +58,7 @@ void LossChartTest::chartFromASweep() {
   QCOMPARE(Named<QLineSeries>(chart, "TotalLoss")->at(1), QPointF(20, 6));
   QCOMPARE(Named<QScatterSeries>(chart, "EnteredDesign")->points(), (QList<QPointF>{{20, 6}}));
   QCOMPARE(Named<QScatterSeries>(chart, "LeastLoss")->points(), (QList<QPointF>{{30, 5}}));
-  QCOMPARE(chart.title(), QStringLiteral("Наименьшие потери: 30 вит., ΔB 0.1 Тл, 5 Вт"));
+  QCOMPARE(chart.title(), QStringLiteral("Наименьшие потери: 30 вит., ΔB п-п 0.1 Тл, 5 Вт"));
   QCOMPARE(Named<QScatterSeries>(chart, "DoesNotFit")->points(), (QList<QPointF>{{40, 6}}));
   QAbstractAxis* turns = nullptr;
   for (QAbstractAxis* axis : chart.axes()) {

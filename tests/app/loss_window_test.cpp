@@ -78,6 +78,7 @@ class LossWindowTest : public QObject {
   void exportedPdfHoldsTheLossSection();
   void followsTheLanguageAtOnce();
   void coreListSearchedAsTyped();
+  void coreBoxKeysNeverLeaveANameOverAnotherCore();
 
  private:
   std::unique_ptr<TemporaryWorkDir> workDir_;
@@ -126,7 +127,8 @@ void LossWindowTest::followsTheCalculationInTheLocalesNumbers() {
   // And it follows the next one: twice the swing.
   form.Edit12->setText(QStringLiteral("0,4"));
   form.N11Click();
-  QCOMPARE(Figure(*window, QStringLiteral("Размах индукции ΔB")), QStringLiteral("0,4"));
+  QCOMPARE(Figure(*window, QStringLiteral("Размах индукции ΔB от пика до пика")),
+           QStringLiteral("0,4"));
 }
 
 void LossWindowTest::aRunWithoutADesignGetsNoFigures() {
@@ -281,6 +283,69 @@ void LossWindowTest::coreListSearchedAsTyped() {
   QTest::keyClick(found, Qt::Key_Down);
   QTest::keyClick(found, Qt::Key_Return);
   QVERIFY(Figure(*window, QStringLiteral("Сердечник")).startsWith(QStringLiteral("E 42/")));
+}
+
+// The core box's keys with the list of found cores closed: Down opens what the text finds
+// instead of stepping to the catalogue's next core, Enter takes a core only when the text
+// names one or finds one, and the box's name is always the core of the figures.
+void LossWindowTest::coreBoxKeysNeverLeaveANameOverAnotherCore() {
+  WriteFile(kSettingsFile, SettingsBytes(kForwardFields, "2", "1"));
+  ProgramWindow form;
+  form.N11Click();
+  QWidget* window = OpenLossWindow(form);
+  auto* core = window->findChild<QComboBox*>(QStringLiteral("CoreBox"));
+  QAbstractItemView* found = core->completer()->popup();
+  const QString before = Figure(*window, QStringLiteral("Сердечник"));
+  const auto shownNames = [found] {
+    QStringList names;
+    for (int row = 0; row < found->model()->rowCount(); ++row) {
+      names << found->model()->index(row, 0).data().toString();
+    }
+    return names;
+  };
+  const auto type = [core](const QString& text) {
+    core->lineEdit()->selectAll();
+    QTest::keyClicks(core->lineEdit(), text);
+  };
+  const auto close = [found] {
+    QTest::keyClick(found, Qt::Key_Escape);
+    QVERIFY(!found->isVisible());
+  };
+
+  // Latin letters find as Cyrillic ones do.
+  type(QStringLiteral("E 55"));
+  QVERIFY(found->isVisible());
+  const QStringList e55 = shownNames();
+  QVERIFY2(e55.size() > 1, qPrintable(e55.join(", ")));
+  for (const QString& name : e55) QVERIFY2(name.startsWith("E 55/"), qPrintable(name));
+  close();
+
+  // Down opens the list again and picks nothing.
+  QTest::keyClick(core, Qt::Key_Down);
+  QVERIFY(found->isVisible());
+  QCOMPARE(shownNames(), e55);
+  QCOMPARE(Figure(*window, QStringLiteral("Сердечник")), before);
+  close();
+
+  // Enter on a text that finds several cores leaves the choice to the list.
+  QTest::keyClick(core, Qt::Key_Return);
+  QVERIFY(found->isVisible());
+  QCOMPARE(Figure(*window, QStringLiteral("Сердечник")), before);
+  close();
+
+  // A text that names a core, typed loosely: Enter takes it.
+  type(QStringLiteral("e55/28/21"));
+  close();
+  QTest::keyClick(core, Qt::Key_Return);
+  QCOMPARE(Figure(*window, QStringLiteral("Сердечник")), QStringLiteral("E 55/28/21"));
+  QCOMPARE(core->currentText(), QStringLiteral("E 55/28/21"));
+
+  // A text that finds nothing: Enter puts the chosen core's name back.
+  type(QStringLiteral("E 99"));
+  close();
+  QTest::keyClick(core, Qt::Key_Return);
+  QCOMPARE(core->currentText(), QStringLiteral("E 55/28/21"));
+  QCOMPARE(Figure(*window, QStringLiteral("Сердечник")), QStringLiteral("E 55/28/21"));
 }
 
 QTEST_MAIN(LossWindowTest)

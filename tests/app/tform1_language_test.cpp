@@ -22,9 +22,13 @@
 namespace {
 
 // A text of the window by the name of its control: a caption, a button, a menu item or
-// submenu, or the title ("Form1").
+// submenu, the title ("Form1"), or a control's tooltip ("Edit12/tip").
 QString TextOf(const TForm1& form, const QString& name) {
   if (name == QLatin1String("Form1")) return form.windowTitle();
+  if (name.endsWith(QLatin1String("/tip"))) {
+    const auto* widget = form.findChild<QWidget*>(name.chopped(4));
+    return widget ? widget->toolTip() : QStringLiteral("<no control %1>").arg(name);
+  }
   if (const auto* label = form.findChild<QLabel*>(name)) return label->text();
   if (const auto* button = form.findChild<QAbstractButton*>(name)) return button->text();
   if (const auto* action = form.findChild<QAction*>(name)) return action->text();
@@ -160,8 +164,29 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack_data() {
       {1, 1, "Label10", "Зазор", "Air gap"},
       {1, 1, "Label11", "Проницаемость", "Permeability"},
       {1, 1, "Label12", "Индукция dB", "Flux swing ΔB, T"},
+      // Where the pulse is doubled the field is the peak flux density, half the swing; the
+      // Russian caption is one for all, the tooltips say which.
+      {1, 21, "Label12", "Индукция dB", "Peak flux Bpk, T"},
+      {1, 24, "Label12", "Индукция dB", "Peak flux Bpk, T"},
+      {1, 3, "Label12", "Индукция dB", "Flux swing ΔB, T"},
+      {1, 1, "Edit12/tip", "Размах индукции ΔB за импульс, Тл: от наименьшей до наибольшей",
+       "Flux density swing ΔB during the on-time, peak to peak, in tesla"},
+      {1, 3, "Label12/tip", "Размах индукции ΔB за импульс, Тл: от наименьшей до наибольшей",
+       "Flux density swing ΔB during the on-time, peak to peak, in tesla"},
+      {1, 22, "Edit12/tip",
+       "Амплитуда индукции Bpk, Тл: сердечник перемагничивается от −Bpk до +Bpk, размах вдвое "
+       "больше",
+       "Peak flux density Bpk in tesla: the core swings from −Bpk to +Bpk, twice this value peak "
+       "to peak"},
       {1, 1, "Label13", "Напр. выброса", "Spike voltage"},
-      {1, 1, "Label14", "Максим. ток А", "Max. current A"},
+      {1, 1, "Label14", "Максим. ток А", "Max. primary current, A"},
+      // The flyback's current field is the average input current.
+      {1, 3, "Label14", "Максим. ток А", "Avg. input current, A"},
+      {1, 3, "Edit14/tip",
+       "Средний ток, потребляемый от источника питания, А: пиковый ток первички расчёт находит "
+       "из него",
+       "Average current drawn from the supply, A: the calculation finds the peak primary current "
+       "from it"},
       {1, 1, "Label15", "Все размеры в ММ", "All dimensions in mm"},
       {1, 1, "Label17", "Расчет", "Calculate"},
       {1, 1, "BitBtn1", "Выход", "Exit"},
@@ -301,7 +326,8 @@ void LanguageTest::reportInEnglishFromTheNextRun() {
   QCOMPARE(english.first(), QStringLiteral("Converter: Flyback"));
   QVERIFY(english.contains(QStringLiteral("H1 height = 60 mm")));
   QVERIFY(english.contains(QStringLiteral("Winding breadth = 10.5 cm")));
-  QVERIFY(english.contains(QStringLiteral("Pause duration = 4.469 µs")));
+  QVERIFY(english.contains(QStringLiteral("Off-time = 4.469 µs, duty cycle 0.309")));
+  QVERIFY(english.contains(QStringLiteral("Average input current = 0.2 A")));
 
   Choose(form, "LanguageRussian");
   form.N11Click();

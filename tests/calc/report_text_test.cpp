@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc_error.h"
+#include "converter_modes.h"
 #include "recording_view.h"
 #include "run_calculation.h"
 
@@ -28,14 +29,52 @@ std::multiset<int> Placeholders(std::string_view wording) {
 }
 
 TEST(ReportWording, EveryTextHasBothLanguagesWithTheSamePieces) {
-  for (std::size_t i = 0; i < kReportTextCount; ++i) {
-    const auto text = static_cast<ReportText>(i);
-    const std::string_view russian = ReportWording(text, Language::Russian);
-    const std::string_view english = ReportWording(text, Language::English);
-    EXPECT_FALSE(russian.empty()) << i;
-    EXPECT_FALSE(english.empty()) << i;
-    EXPECT_NE(russian, english) << i << ": " << english;
-    EXPECT_EQ(Placeholders(russian), Placeholders(english)) << i << ": " << english;
+  for (const std::uint8_t mode :
+       {kAnyConverterMode, kModeSingleEnded, kModeSingleSingle, kModeTappedTapped, kModeFlyback}) {
+    for (std::size_t i = 0; i < kReportTextCount; ++i) {
+      const auto text = static_cast<ReportText>(i);
+      const std::string_view russian = ReportWording(text, Language::Russian, mode);
+      const std::string_view english = ReportWording(text, Language::English, mode);
+      EXPECT_FALSE(russian.empty()) << i;
+      EXPECT_FALSE(english.empty()) << i;
+      EXPECT_NE(russian, english) << i << ": " << english;
+      // The Russian wording is one for every mode.
+      EXPECT_EQ(russian, ReportWording(text, Language::Russian)) << i << " in mode " << +mode;
+      // English shows the duty cycle beside the off-time, which the Russian line leaves out.
+      std::multiset<int> expected = Placeholders(russian);
+      if (text == ReportText::PauseTime) expected.insert(2);
+      EXPECT_EQ(Placeholders(english), expected) << i << ": " << english;
+    }
+  }
+}
+
+// Where a mode gives a figure another meaning, English names it for what it is there.
+TEST(ReportWording, EnglishNamesTheFigureTheModeMakes) {
+  struct Case {
+    ReportText text;
+    std::uint8_t mode;
+    std::string_view english;
+  };
+  const Case cases[] = {
+      {ReportText::PulseTime, kModeSingleEnded, "On-time = %1 µs"},
+      {ReportText::PulseTime, kModeFlyback, "On-time = %1 µs"},
+      // The pulse doubled: each switch conducts for half the period, codes 11 to 28.
+      {ReportText::PulseTime, kModeSingleSingle, "On-time per switch = %1 µs, half the period"},
+      {ReportText::PulseTime, kModeTappedTapped, "On-time per switch = %1 µs, half the period"},
+      {ReportText::PulseTime, 11, "On-time per switch = %1 µs, half the period"},
+      {ReportText::PulseTime, 29, "On-time = %1 µs"},
+      {ReportText::PauseTime, kModeFlyback, "Off-time = %1 µs, duty cycle %2"},
+      // The flyback's current field is the average input current.
+      {ReportText::PrimaryCurrent, kModeSingleEnded, "Maximum primary current = %1 A"},
+      {ReportText::PrimaryCurrent, kModeTappedTapped, "Maximum primary current = %1 A"},
+      {ReportText::PrimaryCurrent, kModeFlyback, "Average input current = %1 A"},
+      {ReportText::SecondaryCurrent, kModeSingleSingle, "Maximum secondary current = %1 A"},
+      {ReportText::SecondaryCurrent, kModeFlyback,
+       "Input current referred to the secondary (× Np/Ns) = %1 A"},
+      {ReportText::GappedPermeability, kModeFlyback, "Required effective permeability = %1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReportWording(c.text, Language::English, c.mode), c.english) << +c.mode;
   }
 }
 

@@ -102,4 +102,38 @@ TEST(LookUpCore, ByAnyName) {
   EXPECT_NE(LookUpCore(catalogue, "К9×16×9").error.find("меньше наружного"), std::string::npos);
 }
 
+// In English a ring is named with the Latin K and decimal points, and every refusal is
+// English, the typed name quoted as typed.
+TEST(LookUpCore, InEnglish) {
+  const Catalogue& catalogue = BuiltInCatalogue();
+  const std::pair<const char*, const char*> named[] = {
+      {"К28×16×9", "K28×16×9"}, {"k31x18,5x7", "K31×18.5×7"}, {"T 40/24/16", "T 40/24/16"}};
+  for (const auto& [typed, name] : named) {
+    const CoreLookup lookup = LookUpCore(catalogue, typed, Language::English);
+    ASSERT_TRUE(lookup.core) << typed << ": " << lookup.error;
+    EXPECT_EQ(lookup.core->name, name);
+  }
+  const std::pair<const char*, const char*> refused[] = {
+      {"E 99/99/99", "“E 99/99/99”: no such core in the catalogue"},
+      {"К28×16",
+       "“К28×16”: a ring is named K, then outer diameter × inner diameter × height in "
+       "mm, for example K28×16×9"},
+      {"К9×16×9", "“К9×16×9”: the inner diameter must be less than the outer"},
+      {"K28x16x0,0001",
+       "“K28x16x0,0001”: the ring's sizes must be above zero (the fields "
+       "round them to 0.001 mm)"},
+      {"K28x16x1000,5",
+       "“K28x16x1000,5”: height 1000.5 mm — no ring is made that large (at "
+       "most 1000 mm)"},
+      {"K1000,001x16x9",
+       "“K1000,001x16x9”: outer diameter 1000.001 mm — no ring is made that large (at most "
+       "1000 mm)"},
+  };
+  for (const auto& [typed, message] : refused) {
+    const CoreLookup lookup = LookUpCore(catalogue, typed, Language::English);
+    EXPECT_FALSE(lookup.core) << typed;
+    EXPECT_EQ(lookup.error, message);
+  }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// The printable document: which inputs it lists for a selection, the pictures it shows,
+// The printable document: which inputs it lists for a selection and by what names in each
+// converter mode, the pictures it shows,
 // HTML that keeps the typed texts as text, and further sections on the page.
 #include "report_document.h"
 
@@ -6,7 +7,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+#include "translations.h"
 
 namespace {
 
@@ -44,6 +48,8 @@ class ReportDocumentTest : public QObject {
  private slots:
   void inputsAreTheFieldsShown_data();
   void inputsAreTheFieldsShown();
+  void inputsNamedForWhatTheModeMakesThem_data();
+  void inputsNamedForWhatTheModeMakesThem();
   void picturesFollowTheSelection_data();
   void picturesFollowTheSelection();
   void htmlKeepsTypedTextAsText();
@@ -75,6 +81,46 @@ void ReportDocumentTest::inputsAreTheFieldsShown() {
   QCOMPARE(rows.front().unit, QStringLiteral("мм"));
   QCOMPARE(rows.back().caption, QStringLiteral("Максим. ток А"));
   QCOMPARE(rows.back().unit, QStringLiteral("А"));
+}
+
+void ReportDocumentTest::inputsNamedForWhatTheModeMakesThem_data() {
+  QTest::addColumn<int>("converterMode");
+  QTest::addColumn<QString>("induction");  // Edit12's caption in English
+  QTest::addColumn<QString>("current");    // Edit14's
+  QTest::newRow("single-ended") << 1 << "Flux swing ΔB"
+                                << "Max. primary current";
+  QTest::newRow("double-ended") << 21 << "Peak flux Bpk"
+                                << "Max. primary current";
+  QTest::newRow("double-ended, tapped") << 24 << "Peak flux Bpk"
+                                        << "Max. primary current";
+  QTest::newRow("flyback") << 3 << "Flux swing ΔB"
+                           << "Average input current";
+}
+
+// The Russian captions are the window's in every mode; English names the induction field
+// and the current field for what the mode makes them, and the strands carry no unit.
+void ReportDocumentTest::inputsNamedForWhatTheModeMakesThem() {
+  QFETCH(int, converterMode);
+  QFETCH(QString, induction);
+  QFETCH(QString, current);
+  const auto rowOf = [](const std::vector<DocumentRow>& rows, int field) {
+    return rows[static_cast<std::size_t>(field - 2)];  // a ring: no fourth dimension
+  };
+  const std::vector<DocumentRow> russian = InputRows(Source(1, converterMode));
+  QCOMPARE(rowOf(russian, 12).caption, QStringLiteral("Индукция dB"));
+  QCOMPARE(russian.back().caption, QStringLiteral("Максим. ток А"));
+
+  QTranslator english;
+  QVERIFY(LoadProgramEnglishTexts(english));
+  QCoreApplication::installTranslator(&english);
+  const std::vector<DocumentRow> rows = InputRows(Source(1, converterMode));
+  QCoreApplication::removeTranslator(&english);
+  QCOMPARE(rowOf(rows, 12).caption, induction);
+  QCOMPARE(rowOf(rows, 12).unit, QStringLiteral("T"));
+  QCOMPARE(rows.back().caption, current);
+  QCOMPARE(rows.back().unit, QStringLiteral("A"));
+  QCOMPARE(rowOf(rows, 8).caption, QStringLiteral("Primary strands"));
+  QCOMPARE(rowOf(rows, 8).unit, QString());
 }
 
 void ReportDocumentTest::picturesFollowTheSelection_data() {

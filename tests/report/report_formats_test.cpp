@@ -1,6 +1,6 @@
 // vusko2-report's JSON and PDF: the JSON's lines are the text output's lines for every
 // kept settings file, and the PDF of a flyback design holds every report line and shows
-// the pictures.
+// the pictures; in English the tool writes no Cyrillic.
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
@@ -90,6 +90,8 @@ class ReportFormatsTest : public QObject {
   void pdfHoldsEveryReportLine();
   void pdfPageShowsThePictures();
   void pdfThatCannotBeWrittenFails();
+  void englishOutputHasNoCyrillic_data();
+  void englishOutputHasNoCyrillic();
 };
 
 void ReportFormatsTest::jsonLinesAreTheTextLines() {
@@ -233,6 +235,57 @@ void ReportFormatsTest::pdfThatCannotBeWrittenFails() {
   QCOMPARE(run.status, 1);
   QVERIFY(run.err.contains("cannot write"));
   QVERIFY(!QFile::exists(pdf));
+}
+
+// In English every word the tool writes is English: the reports of every kept file, their
+// analysis, a ring named by its designation, and every refusal of a core name. Only the
+// kept files' typed texts could bring Cyrillic, and none does; a refused name is quoted as
+// typed.
+void ReportFormatsTest::englishOutputHasNoCyrillic_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  const QStringList files = CaseFiles();
+  const QStringList english{"--language=en"};
+  const QStringList analysis = english + QStringList{"--analysis", "--material", "N87"};
+  QTest::newRow("reports") << english + QStringList{"--"} + files << 0;
+  QTest::newRow("reports as JSON") << english + QStringList{"--format=json", "--"} + files << 0;
+  QTest::newRow("analysis") << analysis + QStringList{"--"} + files << 0;
+  QTest::newRow("ring by designation")
+      << analysis + QStringList{"--core", "К28×16×9", "ring_21.pelnora"} << 0;
+  QTest::newRow("ring in Latin letters")
+      << analysis + QStringList{"--core", "k31x18,5x7", "ring_21.pelnora"} << 0;
+  const char* refused[] = {
+      "E 99/99",         // not in the catalogue
+      "К28×16",          // not a ring's designation
+      "К16×28×9",        // inner diameter above the outer
+      "К28×16×0,0001",   // rounds to nothing
+      "К1000,001×16×9",  // larger than any ring
+      "K28x16x1e999",    // beyond any number
+  };
+  for (const char* name : refused) {
+    QTest::addRow("analysis refuses %s", name)
+        << analysis + QStringList{"--core", QString::fromUtf8(name), "ring_21.pelnora"} << 2;
+    QTest::addRow("report refuses %s", name)
+        << english + QStringList{"--core", QString::fromUtf8(name), "ring_21.pelnora"} << 2;
+  }
+}
+
+void ReportFormatsTest::englishOutputHasNoCyrillic() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  const Run run = Report(arguments);
+  QCOMPARE(run.status, status);
+  static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+  for (const QByteArray& output : {run.out, run.err}) {
+    // The name as typed is quoted as typed.
+    QString text = QString::fromUtf8(output);
+    for (const QString& argument : arguments) text.remove(argument);
+    const QRegularExpressionMatch found = cyrillic.match(text);
+    QVERIFY2(!found.hasMatch(),
+             qPrintable(text.mid(std::max<qsizetype>(0, found.capturedStart() - 80), 160)));
+  }
+  // A refusal says why.
+  if (status != 0) QVERIFY(!run.err.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ReportFormatsTest)

@@ -290,19 +290,23 @@ TEST(ProgramTranslations, EnglishBuiltInAndComplete) {
   QXmlStreamReader reader(&ts);
   QString context;
   QString source;
+  QString comment;  // tells apart two texts with one source, like the peak and the swing
   int messages = 0;
   while (!reader.atEnd()) {
     reader.readNext();
     if (!reader.isStartElement()) continue;
     if (reader.name() == QLatin1String("name")) context = reader.readElementText();
+    if (reader.name() == QLatin1String("message")) comment.clear();
     if (reader.name() == QLatin1String("source")) source = reader.readElementText();
+    if (reader.name() == QLatin1String("comment")) comment = reader.readElementText();
     if (reader.name() != QLatin1String("translation")) continue;
     ++messages;
     const bool unfinished =
         reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
     const QString translation = reader.readElementText();
     EXPECT_FALSE(unfinished || translation.isEmpty()) << source.toStdString();
-    EXPECT_EQ(english.translate(context.toUtf8().constData(), source.toUtf8().constData()),
+    EXPECT_EQ(english.translate(context.toUtf8().constData(), source.toUtf8().constData(),
+                                comment.isEmpty() ? nullptr : comment.toUtf8().constData()),
               translation)
         << source.toStdString();
   }

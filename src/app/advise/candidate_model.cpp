@@ -14,7 +14,7 @@ constexpr const char* kHeaders[CandidateModel::kColumnCount] = {
     QT_TRANSLATE_NOOP("CandidateModel", "Сердечник"),
     QT_TRANSLATE_NOOP("CandidateModel", "Материал"),
     QT_TRANSLATE_NOOP("CandidateModel", "Витков"),
-    QT_TRANSLATE_NOOP("CandidateModel", "ΔB,\nТл"),
+    QT_TRANSLATE_NOOP("CandidateModel", "ΔB п-п,\nТл"),
     QT_TRANSLATE_NOOP("CandidateModel", "Частота,\nкГц"),
     QT_TRANSLATE_NOOP("CandidateModel", "Потери\nсерд., Вт"),
     QT_TRANSLATE_NOOP("CandidateModel", "Потери\nмеди, Вт"),
@@ -30,7 +30,9 @@ constexpr const char* kHeaderTips[CandidateModel::kColumnCount] = {
     QT_TRANSLATE_NOOP("CandidateModel", "Сердечник из справочника"),
     QT_TRANSLATE_NOOP("CandidateModel", "Материал сердечника"),
     QT_TRANSLATE_NOOP("CandidateModel", "Витков первичной обмотки"),
-    QT_TRANSLATE_NOOP("CandidateModel", "Размах индукции, Тл"),
+    QT_TRANSLATE_NOOP("CandidateModel",
+                      "Размах индукции от пика до пика, Тл. Поле «Индукция dB» получает его же, "
+                      "в двухтактных режимах — его половину, амплитуду"),
     QT_TRANSLATE_NOOP("CandidateModel", "Частота преобразования, кГц"),
     QT_TRANSLATE_NOOP("CandidateModel", "Потери в сердечнике, Вт"),
     QT_TRANSLATE_NOOP("CandidateModel", "Потери в меди обеих обмоток, Вт"),
@@ -39,7 +41,8 @@ constexpr const char* kHeaderTips[CandidateModel::kColumnCount] = {
     QT_TRANSLATE_NOOP("CandidateModel", "Итог анализа потерь и нагрева"),
     QT_TRANSLATE_NOOP("CandidateModel", "Эффективный объём сердечника, см³"),
     QT_TRANSLATE_NOOP("CandidateModel",
-                      "На фронте Парето: ни один другой вариант не меньше и не холоднее сразу"),
+                      "На фронте Парето: ни у одного другого варианта нет сразу меньшего объёма и "
+                      "меньших потерь"),
 };
 
 bool IsNumber(int column) {
@@ -91,12 +94,10 @@ QString CandidateModel::Text(const Candidate& c, int column) const {
       return QString::fromStdString(c.material->name);
     case TurnsColumn:
       return QString::number(c.turns);
-    case SwingColumn: {
-      // As the swing field will hold it.
-      QString swing = QString::fromStdString(c.fields.fields[kFieldInductionSwing - 1]);
-      return swing.replace(QLatin1Char(','), locale_.decimalPoint())
-          .replace(QLatin1Char('.'), locale_.decimalPoint());
-    }
+    case SwingColumn:
+      // Peak to peak, as the loss window gives it; the field gets half of it where the
+      // pulse is doubled (the header's tip says so).
+      return number(r.flux.swingT);
     case FrequencyColumn:
       return number(r.frequencyHz / kKilohertz);
     case CoreLossColumn:
@@ -127,7 +128,7 @@ QVariant CandidateModel::SortValue(const Candidate& c, int column) const {
     case TurnsColumn:
       return c.turns;
     case SwingColumn:
-      return c.swingT;
+      return r.flux.swingT;
     case FrequencyColumn:
       return r.frequencyHz;
     case CoreLossColumn:

@@ -16,6 +16,7 @@
 #include "catalogue.h"
 #include "core_search.h"
 #include "decimal_text.h"
+#include "widgets/window_placement.h"
 #include "window/interface_language.h"
 
 namespace {
@@ -99,7 +100,6 @@ CatalogueDialog::CatalogueDialog(const QString& title, const QString& searchHint
       extra_(new QVBoxLayout),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setWindowTitle(title);
-  resize(kDialogWidth, kDialogHeight);
 
   search_->setObjectName(QStringLiteral("Search"));
   search_->setPlaceholderText(searchHint);
@@ -137,6 +137,8 @@ CatalogueDialog::CatalogueDialog(const QString& title, const QString& searchHint
   layout->addLayout(extra_);
   layout->addWidget(buttons_);
   search_->setFocus();
+  // Centred on the main window and within the screen, whatever the screen's size.
+  PlaceOver(this, parent ? parent->window() : nullptr, QSize(kDialogWidth, kDialogHeight));
 }
 
 void CatalogueDialog::SetTable(const QStringList& headers, QStandardItemModel* model) {
@@ -147,6 +149,14 @@ void CatalogueDialog::SetTable(const QStringList& headers, QStandardItemModel* m
   table_->resizeColumnsToContents();
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &CatalogueDialog::Refresh);
+  // A click on a header sorts the rows; the chosen row stays chosen and in sight.
+  connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid()) return;
+    table_->selectionModel()->select(
+        current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(current);
+  });
   SetTabOrder();
   SelectRow(0);
 }
@@ -179,9 +189,15 @@ void CatalogueDialog::SelectRow(int row) {
 
 void CatalogueDialog::Search(const QString& text) {
   proxy_->Keep(RowFilter(text));
-  if (!table_->currentIndex().isValid() && proxy_->rowCount() > 0) {
-    table_->setCurrentIndex(proxy_->index(0, 0));
-  }
+  // The chosen row follows the search: the first row found, highlighted, so that Enter
+  // takes what the search shows and never a row chosen before it; none when nothing is
+  // found. Emptying the search keeps the chosen row.
+  const QModelIndex current = table_->currentIndex();
+  const QModelIndex first = proxy_->rowCount() > 0 ? proxy_->index(0, 0) : QModelIndex();
+  const QModelIndex chosen = text.isEmpty() && current.isValid() ? current : first;
+  table_->selectionModel()->setCurrentIndex(
+      chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  if (chosen.isValid()) table_->scrollTo(chosen);
   Refresh();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core_fields.h"
 #include "core_search.h"
+#include "window/interface_language.h"
 
 namespace {
 
@@ -126,12 +127,14 @@ CoreDialog::CoreDialog(const Catalogue& catalogue, const QString& lastChosen, QW
 
 RingNameResult CoreDialog::TypedRing() const {
   const std::string typed = SearchBox()->text().toStdString();
-  if (LooksLikeRingName(typed)) return ParseRingName(typed);
+  // The ring is named, and a refusal told, in the window's language.
+  const Language language = InstalledLanguage();
+  if (LooksLikeRingName(typed)) return ParseRingName(typed, language);
   // Bare sizes, after a kind word or not, name the ring the Russian way would.
   const CoreQuery query = ReadCoreQuery(typed);
   if (!query.ringSizes) return {};
   const std::string_view sizes = std::string_view(query.key).substr(query.key.front() == 'k');
-  return ParseRingName("\u041A" + std::string(sizes));
+  return ParseRingName("K" + std::string(sizes), language);
 }
 
 std::function<bool(int)> CoreDialog::RowFilter(const QString& text) const {

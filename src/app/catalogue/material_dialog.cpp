@@ -35,9 +35,9 @@ QString SwingText(double tesla) {
   return DecimalText(tesla, 2);
 }
 
-QList<QStandardItem*> MaterialRow(const Material& material, int order) {
+// Sorted by name, as the arrow on «Материал» says, not in the catalogue's order.
+QList<QStandardItem*> MaterialRow(const Material& material) {
   auto* name = TextItem(QString::fromStdString(material.name));
-  name->setData(order, kSortRole);
   name->setData(QString::fromStdString(SearchKey(material.name + " " + material.maker)),
                 kSearchRole);
   return {name,
@@ -63,10 +63,7 @@ MaterialDialog::MaterialDialog(const Catalogue& catalogue, const QString& lastCh
       catalogue_(catalogue),
       takeSwing_(new QCheckBox(this)) {
   auto* model = new QStandardItemModel;
-  int order = 0;
-  for (const Material& material : catalogue.materials) {
-    model->appendRow(MaterialRow(material, order++));
-  }
+  for (const Material& material : catalogue.materials) model->appendRow(MaterialRow(material));
   takeSwing_->setObjectName(QStringLiteral("TakeSwing"));
   auto* rule =
       new QLabel(QCoreApplication::translate(

@@ -5,6 +5,8 @@
 #include <QStandardItemModel>
 
 #include "core_search.h"
+#include "decimal_text.h"
+#include "window/interface_language.h"
 
 namespace {
 
@@ -53,11 +55,18 @@ QList<QStandardItem*> WireRow(const Wire& wire, int order, const QString& mark) 
   return row;
 }
 
+// A bound of a range as the report gives it, not rounded to the table's 0.001 mm: a bound
+// of 0.4997 mm shown as 0.5 would seem to take in the 0.5 mm wire it leaves out.
+QString BoundText(double mm) {
+  const char* separator = InstalledLanguage() == Language::English ? "." : ",";
+  return QString::fromStdString(::DecimalText(mm, Digits::SignificantFigures(6), separator));
+}
+
 QString RangeText(const char* winding, const std::optional<DiameterRange>& range) {
   if (!range) return {};
   return QCoreApplication::translate("WireDialog", "%1 %2–%3 мм")
-      .arg(QCoreApplication::translate("WireDialog", winding), DecimalText(range->fromMm, 3),
-           DecimalText(range->toMm, 3));
+      .arg(QCoreApplication::translate("WireDialog", winding), BoundText(range->fromMm),
+           BoundText(range->toMm));
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ constexpr std::array<ChoiceText, 4> kChoices{{
 QComboBox* NewLossDataBox(QWidget* parent, const QString& preferenceKey) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QStringLiteral("LossDataBox"));
+  // As narrow as a short choice: the windows must fit a small screen; the list shows in full.
+  constexpr int kShownCharacters = 16;
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(kShownCharacters);
   for (const ChoiceText& c : kChoices) {
     box->addItem(QString(), QString::fromLatin1(LossDataChoiceName(c.choice)));
   }

@@ -9,6 +9,7 @@
 #include "files/recent_projects.h"
 #include "files/report_export.h"
 #include "settings_file.h"
+#include "settings_messages.h"
 #include "widgets/message_text.h"
 #include "widgets/translated_text.h"
 #include "window/tform1.h"
@@ -70,7 +71,8 @@ bool FileMenu::OpenProject(const QString& path) {
   SettingsValues values;
   const LoadResult loaded = LoadSettings(path, values, kLargestSettingsFile);
   if (!loaded.fileFound || loaded.error) {
-    const QString reason = loaded.error              ? *loaded.error
+    const QString reason = loaded.failure ? ProjectFailureReason(*loaded.failure)
+                           : loaded.error ? *loaded.error
                            : QFileInfo(path).isDir() ? tr("Это папка, а не файл проекта.")
                                                      : tr("Нет такого файла.");
     form_.ShowFailure(tr("Не удалось открыть проект «%1».\n%2"),

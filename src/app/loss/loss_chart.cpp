@@ -44,7 +44,7 @@ QScatterSeries* Marker(const char* name, const QString& title, QScatterSeries::M
 QString LeastLossTitle(const TurnsSweep& sweep, const QLocale& locale) {
   if (!sweep.minimum) return QCoreApplication::translate("LossChart", "Наименьшие потери: нет");
   const AnalysisResult& r = *sweep.points[*sweep.minimum].result;
-  return QCoreApplication::translate("LossChart", "Наименьшие потери: %1 вит., ΔB %2 Тл, %3 Вт")
+  return QCoreApplication::translate("LossChart", "Наименьшие потери: %1 вит., ΔB п-п %2 Тл, %3 Вт")
       .arg(sweep.points[*sweep.minimum].turns)
       .arg(locale.toString(r.flux.swingT, 'g', 3), locale.toString(r.totalLossW, 'g', 3));
 }
@@ -77,13 +77,13 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
   }
   auto* entered = Marker("EnteredDesign", QCoreApplication::translate("LossChart", "Введено"),
                          QScatterSeries::MarkerShapeCircle, Qt::darkGreen);
-  auto* minimum = Marker("LeastLoss", QCoreApplication::translate("LossChart", "Наименьшие потери"),
+  auto* minimum = Marker("LeastLoss", QCoreApplication::translate("LossChart", "Минимум"),
                          QScatterSeries::MarkerShapeRectangle, Qt::red);
-  // The legend's entries are short, for the chart is narrow; the least loss's figures head it.
+  // The legend's entries are short, for the chart is narrow and a long entry is cut; the
+  // least loss's figures head it.
   chart.setTitle(LeastLossTitle(sweep, locale));
-  auto* misfits =
-      Marker("DoesNotFit", QCoreApplication::translate("LossChart", "Обмотки не помещаются"),
-             QScatterSeries::MarkerShapeCircle, Qt::gray);
+  auto* misfits = Marker("DoesNotFit", QCoreApplication::translate("LossChart", "Не помещаются"),
+                         QScatterSeries::MarkerShapeCircle, Qt::gray);
   misfits->setMarkerSize(kMarkerSize / 2);
   for (std::size_t i = 0; i < sweep.points.size(); ++i) {
     const SweepPoint& p = sweep.points[i];
@@ -101,11 +101,13 @@ void FillLossChart(QChart& chart, const TurnsSweep& sweep, const QLocale& locale
 
   auto* turns = new QValueAxis;
   turns->setObjectName(QStringLiteral("TurnsAxis"));
+  // On two lines, so that a narrow chart shows it whole.
   turns->setTitleText(
-      sweep.hold == SweepHold::Frequency
-          ? QCoreApplication::translate("LossChart", "Витков первички (частота как введена)")
-          : QCoreApplication::translate("LossChart",
-                                        "Витков первички (размах индукции как введён)"));
+      (sweep.hold == SweepHold::Frequency
+           ? QCoreApplication::translate("LossChart", "Витков первички (частота как введена)")
+           : QCoreApplication::translate("LossChart",
+                                         "Витков первички (размах индукции как введён)"))
+          .replace(QStringLiteral(" ("), QStringLiteral("<br>(")));
   turns->setLabelFormat(QStringLiteral("%.0f"));
   if (!sweep.points.empty()) {
     turns->setRange(sweep.points.front().turns, sweep.points.back().turns);

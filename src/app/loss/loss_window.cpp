@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -24,6 +25,7 @@
 #include "loss_chart.h"
 #include "loss_choices.h"
 #include "preferences.h"
+#include "shown_rows.h"
 
 namespace {
 
@@ -90,6 +92,16 @@ QDoubleSpinBox* TemperatureBox(QWidget* parent, const char* name, double lowest,
   return box;
 }
 
+// The analysis row of the swing peak to peak.
+constexpr char kFluxSwingKey[] = "flux_swing_t";
+
+QString FluxSwingTip() {
+  return QCoreApplication::translate(
+      "LossWindow",
+      "Размах индукции от пика до пика. Поле «Индукция dB» главного окна — он же в "
+      "однотактном прямоходовом и обратноходовом, его половина (амплитуда) в двухтактных.");
+}
+
 // The numbers of the window's language, whatever the system's: a decimal comma in Russian,
 // in English a point and no grouping (the C locale's).
 QLocale NumberLocale() {
@@ -112,6 +124,16 @@ LossWindow::LossWindow(QWidget* parent, const Catalogue& catalogue)
 void LossWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
   QWidget::changeEvent(event);
+}
+
+// Escape closes the window, as the adviser's and a dialog's; the core list takes the key
+// first while it shows what the search found.
+void LossWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void LossWindow::Retranslate() {
@@ -190,7 +212,9 @@ void LossWindow::CreateControls() {
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   chart_ = new QChart;
-  chart_->legend()->setAlignment(Qt::AlignBottom);
+  // Beside the plot, an entry a line: below it six entries share the chart's width and are
+  // cut on a small screen.
+  chart_->legend()->setAlignment(Qt::AlignRight);
   chartView_ = new QChartView(chart_, this);
   chartView_->setObjectName(QStringLiteral("LossChart"));
   chartView_->setRenderHint(QPainter::Antialiasing);
@@ -329,11 +353,14 @@ void LossWindow::ShowResult(const AnalysisResult& r, const TurnsSweep& sweep) {
                number(r.temperatureRiseK)));
   status_->setStyleSheet(r.verdict == Verdict::Ok ? QStringLiteral("color: darkgreen")
                                                   : QStringLiteral("color: red"));
-  rows_ = AnalysisRows(r);
+  rows_ = ShownRows(AnalysisRows(r));
   table_->setRowCount(static_cast<int>(rows_.size()));
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
     const AnalysisRow& row = rows_[static_cast<std::size_t>(i)];
-    table_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(row.caption.In(lang))));
+    auto* caption = new QTableWidgetItem(QString::fromStdString(row.caption.In(lang)));
+    // What the induction field has to do with the swing, which it holds or half of which.
+    if (row.key == kFluxSwingKey) caption->setToolTip(FluxSwingTip());
+    table_->setItem(i, 0, caption);
     auto* value = new QTableWidgetItem(QString::fromStdString(ShownText(row, lang, sep)));
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItem(i, 1, value);

@@ -13,6 +13,7 @@ class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
+class QKeyEvent;
 class QLabel;
 class QTableWidget;
 struct Catalogue;
@@ -36,6 +37,7 @@ class LossWindow : public QWidget, public LossWindowPlugin {
  protected:
   // A change of language puts every text and figure of the window in the new one at once.
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Retranslate();

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "widgets/window_placement.h"
+
 LossWindowHost::LossWindowHost(QWidget* mainWindow, QMenu* menu)
     : QObject(mainWindow), mainWindow_(mainWindow) {
   open_ = menu->addAction(QCoreApplication::translate("LossWindowHost", "Потери и нагрев"));
@@ -38,6 +40,8 @@ void LossWindowHost::Open() {
     if (last_) plugin_->Calculated(last_->before, last_->after, last_->record);
   }
   QWidget* window = plugin_->Window();
+  // Closed, it opens again centred on the main window, within the screen.
+  if (!window->isVisible()) PlaceOver(window, mainWindow_, window->size());
   window->show();
   window->raise();
   window->activateWindow();

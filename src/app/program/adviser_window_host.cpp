@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_menu.h"
 #include "report_text.h"
 #include "widgets/translated_text.h"
+#include "widgets/window_placement.h"
 #include "window/selection_codes.h"
 #include "window/tform1.h"
 
@@ -65,6 +66,8 @@ void AdviserWindowHost::Open() {
     plugin_->SuggestFrequency(static_cast<double>(*kHz) * kHertzPerKilohertz);
   }
   QWidget* window = plugin_->Window();
+  // Closed, it opens again centred on the main window, within the screen.
+  if (!window->isVisible()) PlaceOver(window, form_, window->size());
   window->show();
   window->raise();
   window->activateWindow();

@@ -1,5 +1,7 @@
 #include "program/program_window.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -10,6 +12,23 @@
 #include "loss_window_host.h"
 #include "program/adviser_window_host.h"
 #include "widgets/translated_text.h"
+
+namespace {
+
+// The keys of «Файл» and its submenus work in every window of the program, the loss
+// window's and the adviser's too, as long as no dialog holds the program. Copying stays
+// the focused window's own.
+void KeysInEveryWindow(QMenu* menu) {
+  for (QAction* action : menu->actions()) {
+    if (QMenu* submenu = action->menu()) {
+      KeysInEveryWindow(submenu);
+    } else if (!action->shortcut().isEmpty() && action->shortcut() != QKeySequence::Copy) {
+      action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+  }
+}
+
+}  // namespace
 
 ProgramWindow::ProgramWindow(QWidget* parent) : TForm1(parent) {
   // One menu after the window's own, «Файл»: the project and report commands, the
@@ -24,6 +43,7 @@ ProgramWindow::ProgramWindow(QWidget* parent) : TForm1(parent) {
   new AdviserWindowHost(this, added);
   added->addSeparator();
   added->addMenu(LanguageMenu);
+  KeysInEveryWindow(added);
   AddFieldRoutes(*this);
   // The loss analysis follows the report in the document whenever its window holds figures,
   // in the language and separator of the report.

@@ -1,6 +1,7 @@
 #include "widgets/message_text.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 #include "visible_text.h"
 
@@ -11,7 +12,7 @@ constexpr qsizetype kTailShown = 100;  // and from its end, where the message's 
 constexpr char16_t kLeftToRightMark = u'\u200E';
 
 QString LeftOutNote(qsizetype count) {
-  return QStringLiteral(" … (пропущено знаков: %1) … ").arg(count);
+  return QCoreApplication::translate("MessageText", " … (пропущено знаков: %1) … ").arg(count);
 }
 
 // A cut between the two halves of a surrogate pair moves by one, so no character is split.

@@ -9,9 +9,12 @@
 #include <QMessageBox>
 #include <array>
 #include <exception>
+#include <iterator>
+#include <map>
 #include <optional>
 
 #include "calc_error.h"
+#include "mode_fields.h"
 #include "run_calculation.h"
 #include "selection.h"
 #include "settings_file.h"
@@ -34,7 +37,12 @@ void SetShown(QWidget* widget, bool shown) {
 void SetCaption(QLabel* label, const QString& caption) {
   if (label->text() == caption) return;
   label->setText(caption);
-  label->adjustSize();
+  // A caption that wraps its words keeps its width.
+  if (label->wordWrap()) {
+    label->resize(label->width(), label->heightForWidth(label->width()));
+  } else {
+    label->adjustSize();
+  }
 }
 
 // The refresh runs a hundred times a second for the whole run: the texts it writes are
@@ -44,6 +52,25 @@ const QString& ModeCaption(std::uint8_t converterMode, Language language) {
   auto& caption = captions[static_cast<std::size_t>(language)][converterMode];
   if (!caption) caption = QString::fromStdString(ModeName(converterMode, language));
   return *caption;
+}
+
+// The caption and tooltip of a field whose meaning the mode changes, converted once.
+struct FieldTexts {
+  QString caption;
+  QString tooltip;
+};
+const FieldTexts& ModeFieldTexts(const ModeFieldWording& wording, Language language) {
+  static std::map<std::pair<const ModeFieldWording*, Language>, FieldTexts> texts;
+  const auto [shown, added] = texts.try_emplace({&wording, language});
+  if (added) {
+    shown->second = FieldTexts{QString::fromUtf8(wording.caption.In(language)),
+                               QString::fromUtf8(wording.tooltip.In(language))};
+  }
+  return shown->second;
+}
+
+void SetToolTip(QWidget* widget, const QString& tip) {
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
 }
 
 // Captions of Label1 to Label4 for a core kind in range; empty: left as it is.
@@ -130,6 +157,18 @@ void TForm1::Timer1Timer() {
   }
 
   SetCaption(Label16, ModeCaption(ConverterMode, language_));
+
+  // The induction field, a swing or a peak, and the current field, the primary's or the
+  // input's, by the mode.
+  const std::pair<QLabel*, QLineEdit*> modeFields[] = {{Label12, Edit12}, {Label14, Edit14}};
+  const ModeFieldWording* wordings[] = {&FluxFieldOf(ConverterMode),
+                                        &CurrentFieldOf(ConverterMode)};
+  for (std::size_t i = 0; i < std::size(modeFields); ++i) {
+    const FieldTexts& texts = ModeFieldTexts(*wordings[i], language_);
+    SetCaption(modeFields[i].first, texts.caption);
+    SetToolTip(modeFields[i].first, texts.tooltip);
+    SetToolTip(modeFields[i].second, texts.tooltip);
+  }
 
   if (const CoreKindRow* core = FindCoreKind(CoreKind)) {
     for (std::size_t i = 0; i < corePictures_.size(); ++i) {
