@@ -6,6 +6,8 @@
 // Magnetic and electrical values are SI: tesla, hertz, W/m³, ohm per metre.
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,6 +118,31 @@ struct MeasuredLossAt {
 // The source ID (SOURCES.md) of the measured losses.
 inline constexpr char kMeasuredLossSource[] = "MAGNET-MEAS";
 
+// One measured point: SI units, the peak flux of the sine, the DC bias field in A/m.
+struct MeasuredRow {
+  double frequencyHz = 0;
+  double peakT = 0;
+  double biasAm = 0;
+  double temperatureC = 0;
+  double lossWm3 = 0;
+};
+
+// A material's measured losses: the rows as read, smoothed into curves on first use
+// (measured_loss.h), so that a run that never asks for them does not pay for smoothing them.
+// Safe to use from several threads.
+class MeasuredLossData {
+ public:
+  explicit MeasuredLossData(std::vector<MeasuredRow> rows) : rows_(std::move(rows)) {}
+
+  // In rising bias, the first without bias.
+  const std::vector<MeasuredLossAt>& Levels() const;
+
+ private:
+  std::vector<MeasuredRow> rows_;
+  mutable std::once_flag smoothed_;
+  mutable std::vector<MeasuredLossAt> levels_;
+};
+
 enum class MaterialKind { Ferrite, Powder };
 
 struct Material {
@@ -134,8 +161,8 @@ struct Material {
   std::vector<SteinmetzRange> steinmetz;  // in order of frequency
   std::optional<IgseCoefficients> igse;
   std::vector<LossCurvesAt> lossCurves;  // the makers' curves, in rising temperature; often none
-  // Measured losses in rising bias, the first without bias; often none.
-  std::vector<MeasuredLossAt> measuredLoss;
+  // Measured losses of a real core; often none.
+  std::shared_ptr<const MeasuredLossData> measuredLoss;
   std::string source;
   std::string notes;       // caveats and corrections (English)
   std::string correction;  // what was corrected in the source's data, in Russian

@@ -36,7 +36,7 @@ void AddLossData(Catalogue& catalogue) {
     }
     if (const std::string name = text(QStringLiteral("loss-measured/"), material, bytes);
         !name.empty()) {
-      material.measuredLoss = SmoothMeasuredRows(
+      material.measuredLoss = std::make_shared<const MeasuredLossData>(
           ReadMeasuredRows(name, std::string_view(bytes.constData(), bytes.size())));
     }
   }

@@ -216,3 +216,8 @@ std::vector<MeasuredLossAt> SmoothMeasuredRows(const std::vector<MeasuredRow>& r
   }
   return out;
 }
+
+const std::vector<MeasuredLossAt>& MeasuredLossData::Levels() const {
+  std::call_once(smoothed_, [this] { levels_ = SmoothMeasuredRows(rows_); });
+  return levels_;
+}

@@ -10,14 +10,6 @@
 
 #include "catalogue.h"
 
-struct MeasuredRow {
-  double frequencyHz = 0;
-  double peakT = 0;
-  double biasAm = 0;
-  double temperatureC = 0;
-  double lossWm3 = 0;
-};
-
 // The rows of a file. A missing column, a cell that is not a number, or a frequency, flux or loss
 // that is not positive is a CatalogueError naming `name` and the line.
 std::vector<MeasuredRow> ReadMeasuredRows(std::string_view name, std::string_view text);

@@ -45,7 +45,7 @@ TEST(MeasuredLoss, HeldOutRowsOfEachMaterial) {
       (i % kHoldOutEvery == 0 ? held : kept).push_back(rows[i]);
     }
     Material m = catalogued;
-    m.measuredLoss = SmoothMeasuredRows(kept);
+    m.measuredLoss = std::make_shared<const MeasuredLossData>(kept);
     std::vector<double> errors;
     for (const MeasuredRow& r : held) {
       const LossModel model = ChooseLossModel(m, r.frequencyHz, r.peakT, r.temperatureC,

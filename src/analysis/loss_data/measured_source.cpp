@@ -44,6 +44,10 @@ SineLoss Mix(const SineLoss& a, const SineLoss& b, double w) {
 // share over the few kelvin and A/m between the measured points.
 constexpr double kBiasFloorShare = 0.5;
 
+const std::vector<MeasuredLossAt>& Levels(const Material& m) {
+  return m.measuredLoss->Levels();
+}
+
 // Measured losses of one real core under sinusoidal flux (the catalogue's rows smoothed into
 // curves, measured_loss.h), read like the makers' curves; a DC bias field between two measured
 // fields takes ln Pv and the exponents linearly between the two fields' curves. The rows span
@@ -52,13 +56,15 @@ constexpr double kBiasFloorShare = 0.5;
 class MeasuredSource final : public LossSource {
  public:
   LossSourceKind Kind() const override { return LossSourceKind::Measured; }
-  bool Has(const Material& m) const override { return !m.measuredLoss.empty(); }
+  bool Has(const Material& m) const override {
+    return m.measuredLoss && !m.measuredLoss->Levels().empty();
+  }
   std::string DataSource(const Material&) const override { return kMeasuredLossSource; }
   LossModel ModelAt(const Material& m, const LossPoint& p) const override {
-    const BiasBracket b = Bracket(m.measuredLoss, p.biasAm);
+    const BiasBracket b = Bracket(Levels(m), p.biasAm);
     const auto at = [&](std::size_t level) {
-      return SineLossFromCurves(m.measuredLoss[level].temperatures, m.steinmetz, p.frequencyHz,
-                                p.peakT, p.temperatureC);
+      return SineLossFromCurves(Levels(m)[level].temperatures, m.steinmetz, p.frequencyHz, p.peakT,
+                                p.temperatureC);
     };
     SineLoss sine = at(b.lo);
     if (b.hi != b.lo) sine = Mix(sine, at(b.hi), b.w);
@@ -67,13 +73,13 @@ class MeasuredSource final : public LossSource {
     return model;
   }
   bool MayCover(const Material& m, double frequencyHz, double peakT) const override {
-    return std::any_of(m.measuredLoss.begin(), m.measuredLoss.end(), [&](const auto& level) {
+    return std::any_of(Levels(m).begin(), Levels(m).end(), [&](const auto& level) {
       return CurvesMayCover(level.temperatures, frequencyHz, peakT);
     });
   }
   FluxSpan FluxSpanAt(const Material& m, double frequencyHz) const override {
     FluxSpan span;
-    for (const MeasuredLossAt& level : m.measuredLoss) {
+    for (const MeasuredLossAt& level : Levels(m)) {
       const FluxSpan here = CurvesFluxSpan(level.temperatures, frequencyHz);
       span.leastT = std::min(span.leastT, here.leastT);
       span.mostT = std::max(span.mostT, here.mostT);
@@ -83,10 +89,10 @@ class MeasuredSource final : public LossSource {
   double DensityFloor(const Material& m, double frequencyHz, const FluxWaveform& flux,
                       double biasAm, double fromC, double toC) const override {
     if (m.curieC) toC = std::min(toC, *m.curieC);
-    const BiasBracket b = Bracket(m.measuredLoss, biasAm);
+    const BiasBracket b = Bracket(Levels(m), biasAm);
     if (!b.inside) return HUGE_VAL;
     const auto floor = [&](std::size_t level) {
-      return CurvesDensityFloor(m.measuredLoss[level].temperatures, m.steinmetz, frequencyHz, flux,
+      return CurvesDensityFloor(Levels(m)[level].temperatures, m.steinmetz, frequencyHz, flux,
                                 fromC, toC, Kind());
     };
     if (b.hi == b.lo) return floor(b.lo);
