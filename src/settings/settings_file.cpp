@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "file_descriptor.h"
 #include "replace_file.h"
 #include "settings_messages.h"
 #include "settings_target.h"
@@ -34,21 +35,6 @@ namespace {
 constexpr int kFieldLines = 14;
 constexpr int kLines = kFieldLines + 2;
 constexpr qsizetype kReadChunk = 64 * 1024;
-
-// Closes the file on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The start of the file: its first sixteen lines, or all of it, or what came before a failure.
 struct FileHead {
@@ -169,7 +155,7 @@ LoadResult LoadSettings(const QString& path, SettingsValues& values,
   // From here the file is ours to keep: whatever stops the load, a backup of it is kept before
   // it is saved over.
   result.backUpBeforeSave = true;
-  const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat opened {};
   if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0) {
     const int error = errno;

@@ -1,10 +1,13 @@
 # Runs vusko2-report in the folder of the settings files and compares its output, or its
 # exit status, with what is expected.
 #   -DTOOL=... -DCASES=<folder> -DARGS=<arguments joined by |> [-DEXPECTED=<file>]
-#   [-DEXPECT_STATUS=<n>] [-DWITHOUT_ANALYSIS=ON]
+#   [-DEXPECT_STATUS=<n>] [-DWITHOUT_ANALYSIS=ON] [-DKEYS=<KEY=VALUE joined by |>]
+#   [-DERROR_HAS=<text>]
 # WITHOUT_ANALYSIS drops the "analysis: " lines before comparing: the report around them
 # must be the report without the analysis.
+# KEYS: analysis lines that must be among the output; ERROR_HAS: a text standard error must hold.
 string(REPLACE "|" ";" ARGS "${ARGS}")
+string(REPLACE "|" ";" KEYS "${KEYS}")
 execute_process(
   COMMAND ${TOOL} ${ARGS}
   WORKING_DIRECTORY ${CASES}
@@ -29,3 +32,15 @@ if(DEFINED EXPECTED)
                         "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual\n${actual}")
   endif()
 endif()
+if(DEFINED ERROR_HAS)
+  string(FIND "${errors}" "${ERROR_HAS}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "standard error lacks \"${ERROR_HAS}\":\n${errors}")
+  endif()
+endif()
+foreach(key IN LISTS KEYS)
+  string(FIND "${actual}" "analysis: ${key}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no line \"analysis: ${key}\" in:\n${actual}")
+  endif()
+endforeach()

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "file_descriptor.h"
 #include "settings_messages.h"
 
 namespace {
@@ -19,20 +20,6 @@ namespace {
 QString Tr(const char* text) {
   return QCoreApplication::translate("ModuleFile", text);
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Reads `size` bytes at `offset`; false when the file ends before them or the read fails.
 bool ReadAt(int fd, void* into, std::size_t size, off_t offset) {
@@ -59,7 +46,7 @@ QString CutShort(qint64 size, quint64 needed) {
 
 std::optional<QString> ModuleFileFault(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
-  const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat status {};
   if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
     const int error = errno;
