@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core_loss.h"
+#include "igse.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "core_loss.h"
+#include "igse.h"
 #include "loss_source_kinds.h"
 
 namespace {

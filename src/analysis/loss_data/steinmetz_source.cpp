@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "core_loss.h"
+#include "igse.h"
 #include "loss_source_kinds.h"
 #include "steinmetz_ranges.h"
 
