@@ -198,6 +198,9 @@ void FileMenuTest::savedProjectOpensToTheSameReport() {
   QVERIFY(!QFile::exists(kSettingsFile));
 }
 
+// The first bytes of a PNG picture, NULs among them.
+constexpr char kPngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02";
+
 void FileMenuTest::failedOpenChangesNothing_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QByteArray>("bytes");  // empty: no file of that name is made
@@ -208,8 +211,8 @@ void FileMenuTest::failedOpenChangesNothing_data() {
   QTest::newRow("fifteen lines") << "short.pelnora" << SettingsBytes(kRing, "2", "").chopped(2)
                                  << true;
   QTest::newRow("one line") << "one.pelnora" << QByteArray("40\r\n") << true;
-  QTest::newRow("binary") << "picture.pelnora"
-                          << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02", 21) << true;
+  QTest::newRow("binary") << "picture.pelnora" << QByteArray(kPngStart, sizeof kPngStart - 1)
+                          << true;
   QTest::newRow("core line not a number")
       << "bad.pelnora" << SettingsBytes(kRing, "three", "21") << true;
   QTest::newRow("mode line not a number")
