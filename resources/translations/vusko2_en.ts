@@ -1263,8 +1263,8 @@ cm³</translation>
 <context>
     <name>LossChoices</name>
     <message>
-        <source>измерения сердечника, иначе кривые изготовителя, иначе аппроксимации</source>
-        <translation>measured core, else maker&apos;s curves, else fits</translation>
+        <source>измерения → кривые → аппроксимации</source>
+        <translation>measured → maker&apos;s curves → fits</translation>
     </message>
     <message>
         <source>только измерения сердечника</source>

@@ -16,6 +16,12 @@ bool NoLitzSuggested(const AnalysisRow& row) {
   return litz && row.value.number.value_or(0) == 0;
 }
 
+// The other loss data's rows when no other data hold the point: nothing to compare with.
+bool NoOtherLossData(const AnalysisRow& row, bool otherShown) {
+  return !otherShown && (row.key == "loss_model_other" || row.key == "pv_other_w_m3" ||
+                         row.key == "core_loss_other_w");
+}
+
 std::optional<double> NumberOf(const std::vector<AnalysisRow>& rows, std::string_view key) {
   for (const AnalysisRow& row : rows) {
     if (row.key == key) return row.value.number;
@@ -40,8 +46,9 @@ std::vector<AnalysisRow> ShownRows(const std::vector<AnalysisRow>& rows) {
   std::vector<AnalysisRow> shown;
   shown.reserve(rows.size());
   const std::optional<AnalysisRow> duty = DutyCycleRow(rows);
+  const bool otherShown = NumberOf(rows, "pv_other_w_m3").has_value();
   for (const AnalysisRow& row : rows) {
-    if (!NoLitzSuggested(row)) shown.push_back(row);
+    if (!NoLitzSuggested(row) && !NoOtherLossData(row, otherShown)) shown.push_back(row);
     if (row.key == "fall_s" && duty) shown.push_back(*duty);
   }
   return shown;

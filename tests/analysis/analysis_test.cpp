@@ -152,9 +152,9 @@ TEST(Analysis, StrandsForAThickWire) {
   }
 }
 
-// A reader is not shown "strands 0, strand wire 0 mm" for a winding that gets no litz; the
-// winding that gets one keeps its rows, every other row stays, and the duty cycle follows
-// the flux's fall.
+// A reader is not shown "strands 0, strand wire 0 mm" for a winding that gets no litz, nor the
+// other loss data's rows where none hold the point; the winding that gets one keeps its rows,
+// every other row stays, and the duty cycle follows the flux's fall.
 TEST(Analysis, ShownRowsLeaveOutALitzNotSuggested) {
   AnalysisResult r = Analyse(Design(3, kFlybackFields), N87(), std::nullopt, Wires(), 25);
   ASSERT_TRUE(r.secondary.strands);
@@ -169,13 +169,18 @@ TEST(Analysis, ShownRowsLeaveOutALitzNotSuggested) {
   EXPECT_FALSE(has("primary_strand_wire_mm"));
   EXPECT_TRUE(has("secondary_strands_suggested"));
   EXPECT_TRUE(has("secondary_strand_wire_mm"));
-  EXPECT_EQ(shown.size() + 2, all.size() + 1);
+  EXPECT_FALSE(has("loss_model_other"));
+  EXPECT_FALSE(has("pv_other_w_m3"));
+  EXPECT_FALSE(has("core_loss_other_w"));
+  EXPECT_EQ(shown.size() + 2 + 3, all.size() + 1);
   const auto fall = std::find_if(shown.begin(), shown.end(),
                                  [](const AnalysisRow& row) { return row.key == "fall_s"; });
   ASSERT_NE(fall, shown.end());
   ASSERT_NE(fall + 1, shown.end());
   EXPECT_EQ((fall + 1)->key, "duty_cycle");
   EXPECT_NEAR(*(fall + 1)->value.number, r.flux.riseS / (r.flux.riseS + r.flux.fallS), 5e-4);
+  r.secondLoss = SecondLossFigure{"curves", "MAGNET-DS", 2e5, 1.5};
+  EXPECT_EQ(ShownRows(AnalysisRows(r)).size(), shown.size() + 3);
 }
 
 // Loss that grows faster with temperature than the core sheds it.

@@ -16,9 +16,7 @@ struct ChoiceText {
 };
 constexpr std::array<ChoiceText, 4> kChoices{{
     {LossDataChoice::Preferred,
-     QT_TRANSLATE_NOOP("LossChoices",
-                       "измерения сердечника, иначе кривые изготовителя, иначе "
-                       "аппроксимации")},
+     QT_TRANSLATE_NOOP("LossChoices", "измерения → кривые → аппроксимации")},
     {LossDataChoice::Measured, QT_TRANSLATE_NOOP("LossChoices", "только измерения сердечника")},
     {LossDataChoice::Maker, QT_TRANSLATE_NOOP("LossChoices", "только кривые изготовителя")},
     {LossDataChoice::Fit,

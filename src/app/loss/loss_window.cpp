@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "analysis_rows.h"
@@ -344,16 +345,20 @@ void LossWindow::ShowRefusal(const QString& text) {
 void LossWindow::ShowResult(const AnalysisResult& r, const TurnsSweep& sweep) {
   const Language lang = language();
   const std::string sep = separator();
-  const auto number = [&sep](double value) {
-    return QString::fromStdString(ShownNumber(value, sep));
+  rows_ = ShownRows(AnalysisRows(r));
+  // The loss and the rise as the table says them: "above …" after a runaway, not known without
+  // loss data.
+  const auto shown = [&](const char* key) {
+    const auto row = std::find_if(rows_.begin(), rows_.end(),
+                                  [key](const AnalysisRow& row) { return row.key == key; });
+    return row == rows_.end() ? QString() : QString::fromStdString(ShownText(*row, lang, sep));
   };
   status_->setText(
       QCoreApplication::translate("LossWindow", "Итог: %1. Потери %2 Вт, перегрев %3 К.")
-          .arg(QString::fromStdString(VerdictWords(r.verdict).In(lang)), number(r.totalLossW),
-               number(r.temperatureRiseK)));
+          .arg(QString::fromStdString(VerdictWords(r.verdict).In(lang)), shown("total_loss_w"),
+               shown("temperature_rise_k")));
   status_->setStyleSheet(r.verdict == Verdict::Ok ? QStringLiteral("color: darkgreen")
                                                   : QStringLiteral("color: red"));
-  rows_ = ShownRows(AnalysisRows(r));
   table_->setRowCount(static_cast<int>(rows_.size()));
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
     const AnalysisRow& row = rows_[static_cast<std::size_t>(i)];
