@@ -72,6 +72,17 @@ QString SystemReason(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
+namespace {
+
+// Why a line was not read: the system's reason, or a file that changed under the reader.
+QString ReadReason(const LoadFailure& failure) {
+  return failure.systemError != 0
+             ? SystemReason(failure.systemError)
+             : QCoreApplication::translate("SettingsMessages", "файл изменился во время чтения");
+}
+
+}  // namespace
+
 QString LoadFailureMessage(const LoadFailure& failure) {
   const QString file = Shown(failure.path);
   switch (failure.kind) {
@@ -86,11 +97,7 @@ QString LoadFailureMessage(const LoadFailure& failure) {
     case LoadFailure::Kind::Read:
       return QCoreApplication::translate("SettingsMessages",
                                          "Не удалось прочитать файл настроек «%1», строка %2: %3.")
-          .arg(file, QString::number(failure.line),
-               failure.systemError != 0
-                   ? SystemReason(failure.systemError)
-                   : QCoreApplication::translate("SettingsMessages",
-                                                 "файл изменился во время чтения"));
+          .arg(file, QString::number(failure.line), ReadReason(failure));
     case LoadFailure::Kind::TooLarge:
       return QCoreApplication::translate("SettingsMessages",
                                          "Файл «%1» не прочитан: в нём %2 байт, а в файле из "
@@ -118,11 +125,7 @@ QString ProjectFailureReason(const LoadFailure& failure) {
           .arg(SystemReason(failure.systemError));
     case LoadFailure::Kind::Read:
       return QCoreApplication::translate("SettingsMessages", "Строка %1 не прочитана: %2.")
-          .arg(QString::number(failure.line),
-               failure.systemError != 0
-                   ? SystemReason(failure.systemError)
-                   : QCoreApplication::translate("SettingsMessages",
-                                                 "файл изменился во время чтения"));
+          .arg(QString::number(failure.line), ReadReason(failure));
     case LoadFailure::Kind::TooLarge:
       return QCoreApplication::translate("SettingsMessages",
                                          "Это не файл проекта: в нём %1 КБ, а проект — "

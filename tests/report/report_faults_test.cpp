@@ -11,28 +11,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "tool_run.h"
+
 namespace {
-
-struct Run {
-  int status = -1;  // -1: ended by a signal, or did not end
-  QByteArray out;
-  QByteArray err;
-};
-
-// Runs the tool in the folder of the kept settings files; `prepare` runs in the tool's
-// process before it starts (its output file, its limits).
-Run Report(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {}) {
-  QProcess process;
-  process.setWorkingDirectory(QStringLiteral(CASES_DIR));
-  if (prepare) prepare(process);
-  process.start(QStringLiteral(REPORT_TOOL), arguments);
-  Run run;
-  if (!process.waitForFinished(60000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
-}
 
 QByteArray Content(const QString& path) {
   QFile file(path);

@@ -12,25 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tool_run.h"
+
 namespace {
-
-struct Run {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-Run Report(const QStringList& arguments) {
-  QProcess process;
-  process.setWorkingDirectory(QStringLiteral(CASES_DIR));
-  process.start(QStringLiteral(REPORT_TOOL), arguments);
-  Run run;
-  if (!process.waitForFinished(60000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
-}
 
 QStringList CaseFiles() {
   return QDir(QStringLiteral(CASES_DIR)).entryList({"*.pelnora"}, QDir::Files, QDir::Name);
