@@ -1,5 +1,6 @@
 #include "print_preview.h"
 
+#include <QAction>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -40,6 +41,10 @@ extern "C" Q_DECL_EXPORT void vusko2PrintPreview(QWidget* parent, const PaintPag
   QPrintPreviewDialog preview(&printer, parent);
   preview.setObjectName(QStringLiteral("PrintPreview"));
   PlaceOnScreen(preview, parent);
+  // The page as wide as the dialog: its lines read at about full size, scrolled down, where
+  // the whole page in view would shrink them to a third on a laptop's screen.
+  if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+    fitWidth->trigger();
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [paint](QPrinter* pages) { (*paint)(*pages); });
   preview.exec();

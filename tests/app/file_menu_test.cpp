@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -693,18 +694,27 @@ void FileMenuTest::printLoadsItsModuleOnFirstUse() {
   Calculate(form);
 
   bool previewShown = false;
+  bool fitsWidth = false;
+  QString zoomText;
   QTimer poll;
   poll.setInterval(50);
   connect(&poll, &QTimer::timeout, [&] {
     auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!preview || preview->objectName() != "PrintPreview") return;
     previewShown = true;
+    // The page opens as wide as the dialog, not shrunk to fit its height.
+    const auto* fitWidth = preview->findChild<QAction*>("fitWidthAction");
+    fitsWidth = fitWidth && fitWidth->isChecked();
+    if (const auto* zoom = preview->findChild<QComboBox*>()) zoomText = zoom->currentText();
     preview->reject();
   });
   poll.start();
   MessageBoxWatcher boxes;
   Action(form, "PrintReport")->trigger();
   QVERIFY(previewShown);
+  QVERIFY(fitsWidth);
+  // Fitting the whole A4 page into this screen's height would give about 40 %.
+  QVERIFY2(QString(zoomText).remove('%').toDouble() >= 60, qPrintable(zoomText));
   QVERIFY(boxes.texts().isEmpty());
   QVERIFY(PrintSupportLoaded());
 }
