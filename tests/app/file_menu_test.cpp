@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include "../file_size_limit.h"
+#include "files/file_dialog_locale.h"
 #include "files/print_module.h"
 #include "files/recent_projects.h"
 #include "files/report_export.h"
@@ -114,6 +117,7 @@ class FileMenuTest : public QObject {
   void documentCaptionsAreTheWindows();
   void printWithoutAWholeModuleNamesEachFile();
   void printLoadsItsModuleOnFirstUse();
+  void fileListsSpeakTheInterfaceLanguage();
 
  private:
   QTemporaryDir settingsDir_;
@@ -717,6 +721,57 @@ void FileMenuTest::printLoadsItsModuleOnFirstUse() {
   QVERIFY2(QString(zoomText).remove('%').toDouble() >= 60, qPrintable(zoomText));
   QVERIFY(boxes.texts().isEmpty());
   QVERIFY(PrintSupportLoaded());
+}
+
+// After a switch of language the file dialogs list sizes and dates as the new language
+// writes them, whatever the operating system's regional format.
+void FileMenuTest::fileListsSpeakTheInterfaceLanguage() {
+  QFile file(QDir(workDir_->path()).filePath("design.pelnora"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(3000, 'x'));
+  file.close();
+  QFileSystemModel files;
+  QSignalSpy loaded(&files, &QFileSystemModel::directoryLoaded);
+  const QModelIndex folder = files.setRootPath(workDir_->path());
+  QVERIFY(loaded.wait());
+  QCOMPARE(files.rowCount(folder), 1);
+
+  struct Case {
+    Language language;
+    QString sizeSeparator, otherSeparator, dateMark;
+  };
+  for (const Case& c :
+       {Case{Language::Russian, ",", ".", "."}, Case{Language::English, ".", ",", "/"}}) {
+    InstallLanguage(c.language);
+    InterfaceLocaleFileList list(InterfaceLocale(), nullptr);
+    list.setSourceModel(&files);
+    const QModelIndex row = list.mapFromSource(files.index(0, 0, folder));
+    const QString size = row.siblingAtColumn(1).data().toString();
+    const QString date = row.siblingAtColumn(3).data().toString();
+    QVERIFY2(size.contains(c.sizeSeparator) && !size.contains(c.otherSeparator), qPrintable(size));
+    QVERIFY2(date.contains(c.dateMark), qPrintable(date));
+    QCOMPARE(row.siblingAtColumn(0).data().toString(), QStringLiteral("design.pelnora"));
+  }
+
+  // Each of the program's file dialogs lists through it.
+  ProgramWindow form;
+  QStringList listed;
+  QTimer poll;
+  poll.setInterval(50);
+  connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (dynamic_cast<InterfaceLocaleFileList*>(dialog->proxyModel()))
+      listed << dialog->windowTitle();
+    dialog->reject();
+  });
+  poll.start();
+  form.fileMenu()->askOpenPath();
+  form.fileMenu()->askSavePath();
+  Calculate(form);
+  Action(form, "SaveReport")->trigger();
+  InstallLanguage(Language::Russian);
+  QCOMPARE(listed.size(), 3);
 }
 
 QTEST_MAIN(FileMenuTest)

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "files/file_dialog_locale.h"
 #include "files/recent_projects.h"
 #include "files/report_export.h"
 #include "settings_file.h"
@@ -55,12 +56,15 @@ FileMenu::FileMenu(TForm1& form, QMenuBar* bar) : QObject(&form), form_(form) {
   menu_->addSeparator();
 
   askOpenPath = [this] {
-    return QFileDialog::getOpenFileName(&form_, tr("Открыть проект"), DialogFolder(),
-                                        ProjectFilter());
+    QFileDialog dialog(&form_, tr("Открыть проект"), DialogFolder(), ProjectFilter());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    UseInterfaceLocale(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
   askSavePath = [this] {
     QFileDialog dialog(&form_, tr("Сохранить проект как"), DialogFolder(), ProjectFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    UseInterfaceLocale(dialog);
     dialog.setDefaultSuffix(kProjectSuffix);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };

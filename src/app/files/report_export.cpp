@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <array>
 
+#include "files/file_dialog_locale.h"
 #include "files/print_module.h"
 #include "replace_file.h"
 #include "widgets/translated_text.h"
@@ -77,6 +78,7 @@ ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), for
   askReportPath = [this]() -> std::optional<std::pair<QString, Format>> {
     QFileDialog dialog(&form_, tr("Сохранить отчет"), QDir::currentPath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    UseInterfaceLocale(dialog);
     QStringList filters;
     for (const FormatEntry& entry : kFormats) filters << FilterText(entry);
     dialog.setNameFilters(filters);
