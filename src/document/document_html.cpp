@@ -53,22 +53,25 @@ QString ReportLinesHtml(const QStringList& lines, ReportColor color) {
 
 QByteArray ReportHtml(const ReportDocument& document) {
   QString html = QStringLiteral(
-                     "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+                     "<!DOCTYPE html>\n<html lang=\"%3\">\n<head>\n<meta charset=\"utf-8\">\n"
                      "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n<h1>%1</h1>\n")
-                     .arg(Escaped(document.title), QString::fromLatin1(kStyle));
+                     .arg(Escaped(document.title), QString::fromLatin1(kStyle),
+                          ReportDocumentTexts::LanguageCode(document.language));
   if (!document.projectName.isEmpty()) {
     html += QStringLiteral("<p>%1 %2</p>\n")
-                .arg(Escaped(ReportDocumentTexts::ProjectCaption()), Escaped(document.projectName));
+                .arg(Escaped(ReportDocumentTexts::ProjectCaption(document.language)),
+                     Escaped(document.projectName));
   }
   html += QStringLiteral("<p class=\"date\">%1</p>\n")
-              .arg(Escaped(ReportDocumentTexts::Date(document.created)));
+              .arg(Escaped(ReportDocumentTexts::Date(document.created, document.language)));
   html += QStringLiteral("<div class=\"pictures\">\n") +
-          Figure(document.core, ReportDocumentTexts::CorePictureCaption()) +
-          Figure(document.schematic, ReportDocumentTexts::SchematicCaption()) +
+          Figure(document.core, ReportDocumentTexts::CorePictureCaption(document.language)) +
+          Figure(document.schematic, ReportDocumentTexts::SchematicCaption(document.language)) +
           QStringLiteral("</div>\n");
-  html += Table(ReportDocumentTexts::InputsHeading(), document.inputs);
+  html += Table(ReportDocumentTexts::InputsHeading(document.language), document.inputs);
 
-  html += QStringLiteral("<h2>%1</h2>\n").arg(Escaped(ReportDocumentTexts::ReportHeading())) +
+  html += QStringLiteral("<h2>%1</h2>\n")
+              .arg(Escaped(ReportDocumentTexts::ReportHeading(document.language))) +
           ReportLinesHtml(document.lines, document.color);
   for (const DocumentSection& section : document.sections)
     html += Table(section.title, section.rows);

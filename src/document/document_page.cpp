@@ -96,29 +96,31 @@ class PageWriter {
   }
 
   qreal Header(qreal y) {
-    Line(0, y, kContentWidth, fonts_.body, kMuted, ReportDocumentTexts::Date(document_.created),
-         Qt::AlignRight);
+    Line(0, y, kContentWidth, fonts_.body, kMuted,
+         ReportDocumentTexts::Date(document_.created, document_.language), Qt::AlignRight);
     y += Line(0, y, kContentWidth * 0.7, fonts_.title, kText, document_.title);
     if (!document_.projectName.isEmpty()) {
       y += Line(0, y, kContentWidth, fonts_.body, kText,
-                ReportDocumentTexts::ProjectCaption() + QLatin1Char(' ') + document_.projectName);
+                ReportDocumentTexts::ProjectCaption(document_.language) + QLatin1Char(' ') +
+                    document_.projectName);
     }
     return Rule(y + kRowPadding);
   }
 
   qreal InputsAndPictures(qreal y) {
     const qreal tableWidth = kContentWidth - kPictureColumnWidth - kColumnGap;
-    const qreal tableEnd =
-        Table(y, ReportDocumentTexts::InputsHeading(), document_.inputs, 0, tableWidth);
+    const qreal tableEnd = Table(y, ReportDocumentTexts::InputsHeading(document_.language),
+                                 document_.inputs, 0, tableWidth);
     qreal picturesEnd = y;
     const qreal left = tableWidth + kColumnGap;
     if (document_.core) {
       picturesEnd = PictureBlock(left, picturesEnd, *document_.core, kCorePictureHeight,
-                                 ReportDocumentTexts::CorePictureCaption());
+                                 ReportDocumentTexts::CorePictureCaption(document_.language));
     }
     if (document_.schematic) {
-      picturesEnd = PictureBlock(left, picturesEnd + kRowPadding, *document_.schematic,
-                                 kSchematicHeight, ReportDocumentTexts::SchematicCaption());
+      picturesEnd =
+          PictureBlock(left, picturesEnd + kRowPadding, *document_.schematic, kSchematicHeight,
+                       ReportDocumentTexts::SchematicCaption(document_.language));
     }
     return std::max(tableEnd, picturesEnd);
   }
@@ -154,7 +156,8 @@ class PageWriter {
   }
 
   qreal Report(qreal y) {
-    y += Line(0, y, kContentWidth, fonts_.heading, kText, ReportDocumentTexts::ReportHeading());
+    y += Line(0, y, kContentWidth, fonts_.heading, kText,
+              ReportDocumentTexts::ReportHeading(document_.language));
     const QColor& color = document_.color == ReportColor::Red ? kRed : kNavy;
     for (const QString& line : document_.lines) {
       y += Line(0, y, kContentWidth, fonts_.report, color, line);

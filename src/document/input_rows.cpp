@@ -1,5 +1,5 @@
 // The inputs as the document lists them: which fields, their captions and units.
-#include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "core_kinds.h"
 #include "mode_fields.h"
@@ -15,84 +15,80 @@ constexpr int kSpikeVoltageField = 13;
 constexpr int kCurrentField = 14;
 constexpr int kLastField = 14;
 
-// The caption of the induction field where it holds the peak flux density: the Russian
-// caption is the swing's, the comment tells the two apart.
-struct Disambiguated {
-  const char* source;
-  const char* comment;
-};
-constexpr Disambiguated kPeakFluxCaption =
-    QT_TRANSLATE_NOOP3("ReportDocumentTexts", "Индукция dB", "peak flux density");
-// The current field's caption in the flyback, where it holds the average input current.
-constexpr Disambiguated kInputCurrentCaption =
-    QT_TRANSLATE_NOOP3("ReportDocumentTexts", "Максим. ток А", "average input current");
-
 struct FieldTexts {
-  const char* caption;  // the caption of the field's label; nullptr: the core kind's caption
-  const char* unit;
+  Wording caption;  // as the window's label gives it; unset: the core kind's caption
+  Wording unit;     // unset: none
 };
 
-// Fields 1 to 14. The captions are those of the window's labels Label5 to Label14, without
-// blanks at the ends.
+constexpr Wording kMillimetres{"мм", "mm"};
+constexpr Wording kVolts{"В", "V"};
+constexpr Wording kTesla{"Тл", "T"};
+constexpr Wording kAmperes{"А", "A"};
+
+// Fields 1 to 14. The Russian captions are those of the window's labels Label5 to Label14,
+// without blanks at the ends; the induction and current fields take the mode's caption.
 constexpr FieldTexts kFieldTexts[kLastField] = {
-    {nullptr, QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
-    {nullptr, QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
-    {nullptr, QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
-    {nullptr, QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Напряжение первички"),
-     QT_TRANSLATE_NOOP("ReportDocumentTexts", "В")},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Напряжение вторички"),
-     QT_TRANSLATE_NOOP("ReportDocumentTexts", "В")},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Витков первички"),
-     QT_TRANSLATE_NOOP("ReportDocumentTexts", "витков")},
+    {{}, kMillimetres},
+    {{}, kMillimetres},
+    {{}, kMillimetres},
+    {{}, kMillimetres},
+    {{"Напряжение первички", "Primary voltage"}, kVolts},
+    {{"Напряжение вторички", "Secondary voltage"}, kVolts},
+    {{"Витков первички", "Primary turns"}, {"витков", "turns"}},
     // The caption counts the strands already.
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Число жил в перв. обмотке"), ""},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Число жил во втор. обмотке"), ""},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Зазор"),
-     QT_TRANSLATE_NOOP("ReportDocumentTexts", "мм")},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Проницаемость"), ""},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Индукция dB"),
-     QT_TRANSLATE_NOOP("ReportDocumentTexts", "Тл")},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Напр. выброса"),
-     QT_TRANSLATE_NOOP("ReportDocumentTexts", "В")},
-    {QT_TRANSLATE_NOOP("ReportDocumentTexts", "Максим. ток А"),
-     QT_TRANSLATE_NOOP("ReportDocumentTexts", "А")},
+    {{"Число жил в перв. обмотке", "Primary strands"}, {}},
+    {{"Число жил во втор. обмотке", "Secondary strands"}, {}},
+    {{"Зазор", "Air gap"}, kMillimetres},
+    {{"Проницаемость", "Permeability"}, {}},
+    {{"Индукция dB", "Flux swing ΔB"}, kTesla},
+    {{"Напр. выброса", "Spike voltage"}, kVolts},
+    {{"Максим. ток А", "Max. primary current"}, kAmperes},
 };
+
+// The induction field where it holds the peak flux density, and the current field where it
+// holds the flyback's average input current: the Russian captions stay the window's.
+constexpr Wording kPeakFluxCaption{"Индукция dB", "Peak flux Bpk"};
+constexpr Wording kInputCurrentCaption{"Максим. ток А", "Average input current"};
 
 const FieldTexts* TextsOf(int field) {
   if (field < kFirstField || field > kLastField) return nullptr;
   return &kFieldTexts[field - kFirstField];
 }
 
-QString Translated(const char* text) {
-  return text && *text ? QCoreApplication::translate("ReportDocumentTexts", text) : QString();
+QString In(const Wording& wording, Language language) {
+  return wording.IsSet() ? QString::fromUtf8(wording.In(language)) : QString();
 }
+
+// A number as the fields take it: digits with one decimal mark, a sign before them.
+const QRegularExpression kTypedNumber(QStringLiteral("^\\s*[+-]?\\d*[.,]\\d+\\s*$"));
 
 }  // namespace
 
-QString FieldCaption(int field) {
+QString FieldCaption(int field, Language language) {
   const FieldTexts* texts = TextsOf(field);
-  return texts ? Translated(texts->caption) : QString();
+  return texts ? In(texts->caption, language) : QString();
 }
 
-QString FieldCaption(int field, std::uint8_t converterMode) {
-  // Where the calculation doubles the pulse the induction field is the peak flux density,
-  // half the swing; in the flyback the current field is the average input current. Russian
-  // keeps the window's captions for all.
+QString FieldCaption(int field, std::uint8_t converterMode, Language language) {
   if (field == kInductionField && FluxFieldIsPeak(converterMode)) {
-    return QCoreApplication::translate("ReportDocumentTexts", kPeakFluxCaption.source,
-                                       kPeakFluxCaption.comment);
+    return In(kPeakFluxCaption, language);
   }
   if (field == kCurrentField && IsFlyback(converterMode)) {
-    return QCoreApplication::translate("ReportDocumentTexts", kInputCurrentCaption.source,
-                                       kInputCurrentCaption.comment);
+    return In(kInputCurrentCaption, language);
   }
-  return FieldCaption(field);
+  return FieldCaption(field, language);
 }
 
-QString FieldUnit(int field) {
+QString FieldUnit(int field, Language language) {
   const FieldTexts* texts = TextsOf(field);
-  return texts ? Translated(texts->unit) : QString();
+  return texts ? In(texts->unit, language) : QString();
+}
+
+QString WithDecimalSeparator(const QString& typed, const QString& separator) {
+  if (!kTypedNumber.match(typed).hasMatch()) return typed;
+  QString text = typed;
+  const qsizetype mark = text.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+  return text.replace(mark, 1, separator);
 }
 
 std::vector<DocumentRow> InputRows(const ReportSource& source) {
@@ -107,10 +103,12 @@ std::vector<DocumentRow> InputRows(const ReportSource& source) {
     if (field == kFourthDimensionField && !fourthDimension) continue;
     if (field == kSpikeVoltageField && !spikeVoltage) continue;
     const bool dimension = field <= kFourthDimensionField;
-    rows.push_back({dimension ? source.dimensionCaptions[field - 1].trimmed()
-                              : FieldCaption(field, source.inputs.converterMode),
-                    source.inputs.fieldTexts[static_cast<std::size_t>(field - 1)],
-                    FieldUnit(field)});
+    rows.push_back(
+        {dimension ? source.dimensionCaptions[field - 1].trimmed()
+                   : FieldCaption(field, source.inputs.converterMode, source.language),
+         WithDecimalSeparator(source.inputs.fieldTexts[static_cast<std::size_t>(field - 1)],
+                              source.decimalSeparator),
+         FieldUnit(field, source.language)});
   }
   return rows;
 }

@@ -5,38 +5,58 @@
 #include "converter_modes.h"
 #include "core_kinds.h"
 
-QString ReportDocumentTexts::Title() {
-  return tr("Расчет обмоток трансформатора");
-}
-QString ReportDocumentTexts::ProjectCaption() {
-  return tr("Проект:");
-}
-QString ReportDocumentTexts::DateCaption() {
-  return tr("Дата:");
-}
-QString ReportDocumentTexts::InputsHeading() {
-  return tr("Исходные данные");
-}
-QString ReportDocumentTexts::ReportHeading() {
-  return tr("Результаты расчета");
-}
-QString ReportDocumentTexts::CorePictureCaption() {
-  return tr("Магнитопровод");
-}
-QString ReportDocumentTexts::SchematicCaption() {
-  return tr("Схема преобразователя");
+namespace {
+
+constexpr Wording kTitle{"Расчет обмоток трансформатора", "Transformer winding calculation"};
+constexpr Wording kProjectCaption{"Проект:", "Project:"};
+constexpr Wording kDateCaption{"Дата:", "Date:"};
+constexpr Wording kInputsHeading{"Исходные данные", "Input data"};
+constexpr Wording kReportHeading{"Результаты расчета", "Results"};
+constexpr Wording kCorePictureCaption{"Магнитопровод", "Core"};
+constexpr Wording kSchematicCaption{"Схема преобразователя", "Converter topology"};
+// The date's order is the language's: day first in Russian, ISO 8601 in English.
+constexpr Wording kDateFormat{"dd.MM.yyyy HH:mm", "yyyy-MM-dd HH:mm"};
+constexpr Wording kLanguageCode{"ru", "en"};
+
+QString In(const Wording& wording, Language language) {
+  return QString::fromUtf8(wording.In(language));
 }
 
-QString ReportDocumentTexts::Date(const QDateTime& created) {
-  // The date's order is the language's: day first in Russian, ISO 8601 in English.
-  //: QDateTime format of the document's date and time
-  return DateCaption() + QLatin1Char(' ') + QLocale::c().toString(created, tr("dd.MM.yyyy HH:mm"));
+}  // namespace
+
+namespace ReportDocumentTexts {
+QString Title(Language language) {
+  return In(kTitle, language);
 }
+QString ProjectCaption(Language language) {
+  return In(kProjectCaption, language);
+}
+QString InputsHeading(Language language) {
+  return In(kInputsHeading, language);
+}
+QString ReportHeading(Language language) {
+  return In(kReportHeading, language);
+}
+QString CorePictureCaption(Language language) {
+  return In(kCorePictureCaption, language);
+}
+QString SchematicCaption(Language language) {
+  return In(kSchematicCaption, language);
+}
+QString Date(const QDateTime& created, Language language) {
+  return In(kDateCaption, language) + QLatin1Char(' ') +
+         QLocale::c().toString(created, In(kDateFormat, language));
+}
+QString LanguageCode(Language language) {
+  return In(kLanguageCode, language);
+}
+}  // namespace ReportDocumentTexts
 
 ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,
                                   std::vector<DocumentSection> sections) {
   ReportDocument document;
-  document.title = ReportDocumentTexts::Title();
+  document.language = source.language;
+  document.title = ReportDocumentTexts::Title(source.language);
   document.projectName = source.projectName;
   document.created = created;
   document.inputs = InputRows(source);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "calc_view.h"
+#include "language.h"
 #include "pictures.h"
 #include "run_record.h"
 #include "settings_file.h"
@@ -32,7 +32,8 @@ struct DocumentSection {
 };
 
 // What a report was made from: the inputs of the run, the captions the window showed for
-// its selection, and the report the run left.
+// its selection, and the report the run left, in the run's language and separator. The
+// whole document speaks that language, whatever the window speaks by the time it is saved.
 struct ReportSource {
   SettingsValues inputs;                     // field texts and both selection codes
   std::array<QString, 4> dimensionCaptions;  // Label1 to Label4
@@ -40,6 +41,8 @@ struct ReportSource {
   QStringList lines;                         // the report, one line an item
   ReportColor color = ReportColor::Navy;
   QString projectName;  // file the inputs came from; may be empty
+  Language language = Language::Russian;
+  QString decimalSeparator = QStringLiteral(",");  // of the figures the document echoes
 };
 
 // What a report was made from, as the run's record holds it: the fields the run read, its
@@ -48,6 +51,7 @@ ReportSource ReportSourceOf(const RunRecord& record);
 
 // The one-page document a workshop works from.
 struct ReportDocument {
+  Language language = Language::Russian;  // of every text on the page
   QString title;
   QString projectName;  // empty: not shown
   QDateTime created;
@@ -59,35 +63,38 @@ struct ReportDocument {
   std::vector<DocumentSection> sections;  // after the report, in this order
 };
 
-// Texts of the document; a class of its own so that they can be translated.
-class ReportDocumentTexts {
-  Q_DECLARE_TR_FUNCTIONS(ReportDocumentTexts)
-
- public:
-  static QString Title();
-  static QString ProjectCaption();
-  static QString DateCaption();
-  static QString InputsHeading();
-  static QString ReportHeading();
-  static QString CorePictureCaption();
-  static QString SchematicCaption();
-  // "Дата: " and the day and time the document was made.
-  static QString Date(const QDateTime& created);
-};
+// Texts of the document in each language.
+namespace ReportDocumentTexts {
+QString Title(Language language);
+QString ProjectCaption(Language language);
+QString InputsHeading(Language language);
+QString ReportHeading(Language language);
+QString CorePictureCaption(Language language);
+QString SchematicCaption(Language language);
+// "Дата: " and the day and time the document was made, in the language's order.
+QString Date(const QDateTime& created, Language language);
+// The page's `lang` attribute: "ru" or "en".
+QString LanguageCode(Language language);
+}  // namespace ReportDocumentTexts
 
 // The inputs of the document: the fields the window shows for the selection (the fourth
 // dimension for E and U cores, the spike voltage for the flyback converter), each with its
-// caption, its text as typed and its unit.
+// caption and unit in the source's language and its text as typed, a number's decimal
+// mark made the source's separator.
 std::vector<DocumentRow> InputRows(const ReportSource& source);
 
 // Caption of an input field that does not depend on the core kind (fields 5 to 14, as the
 // window's labels show them), and the unit of any field 1 to 14.
-QString FieldCaption(int field);
-QString FieldUnit(int field);
+QString FieldCaption(int field, Language language);
+QString FieldUnit(int field, Language language);
 // The caption as the document gives it for a converter mode: the induction and current
 // fields are named for what the mode makes of them (a swing or a peak; the primary's
 // maximum or the average input current).
-QString FieldCaption(int field, std::uint8_t converterMode);
+QString FieldCaption(int field, std::uint8_t converterMode, Language language);
+
+// A typed number with `separator` for its decimal mark ("42,15" → "42.15" on an English
+// page); any other text as it is.
+QString WithDecimalSeparator(const QString& typed, const QString& separator);
 
 ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,
                                   std::vector<DocumentSection> sections = {});

@@ -14,5 +14,7 @@ ReportSource ReportSourceOf(const RunRecord& record) {
   source.modeName = QString::fromStdString(record.Caption(kCaptionModeName));
   for (const std::string& line : RecordLines(record)) source.lines << QString::fromStdString(line);
   source.color = record.color;
+  source.language = record.language;
+  source.decimalSeparator = QString::fromStdString(record.decimalSeparator);
   return source;
 }

@@ -662,7 +662,7 @@ void FileMenuTest::documentCaptionsAreTheWindows() {
   ProgramWindow form;
   for (int field = 5; field <= 14; ++field) {
     const auto* label = Child<QLabel>(form, QStringLiteral("Label%1").arg(field).toLatin1());
-    QCOMPARE(FieldCaption(field), label->text().trimmed());
+    QCOMPARE(FieldCaption(field, Language::Russian), label->text().trimmed());
   }
 }
 

@@ -54,6 +54,8 @@ class ReportDocumentTest : public QObject {
   void picturesFollowTheSelection();
   void htmlKeepsTypedTextAsText();
   void sectionsFollowTheReportOnThePage();
+  void pageSpeaksTheLanguageOfItsRun_data();
+  void pageSpeaksTheLanguageOfItsRun();
 };
 
 void ReportDocumentTest::inputsAreTheFieldsShown_data() {
@@ -110,11 +112,9 @@ void ReportDocumentTest::inputsNamedForWhatTheModeMakesThem() {
   QCOMPARE(rowOf(russian, 12).caption, QStringLiteral("Индукция dB"));
   QCOMPARE(russian.back().caption, QStringLiteral("Максим. ток А"));
 
-  QTranslator english;
-  QVERIFY(LoadProgramEnglishTexts(english));
-  QCoreApplication::installTranslator(&english);
-  const std::vector<DocumentRow> rows = InputRows(Source(1, converterMode));
-  QCoreApplication::removeTranslator(&english);
+  ReportSource source = Source(1, converterMode);
+  source.language = Language::English;
+  const std::vector<DocumentRow> rows = InputRows(source);
   QCOMPARE(rowOf(rows, 12).caption, induction);
   QCOMPARE(rowOf(rows, 12).unit, QStringLiteral("T"));
   QCOMPARE(rows.back().caption, current);
@@ -183,6 +183,61 @@ void ReportDocumentTest::sectionsFollowTheReportOnThePage() {
   QVERIFY(report > 0);
   QVERIFY(section > report);
   QVERIFY(page.contains("Потери в меди 0,42 Вт"));
+}
+
+void ReportDocumentTest::pageSpeaksTheLanguageOfItsRun_data() {
+  QTest::addColumn<int>("language");
+  QTest::addColumn<QString>("separator");
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QStringList>("present");
+  QTest::addColumn<QStringList>("absent");
+  QTest::newRow("Russian") << int(Language::Russian) << ","
+                           << "ru" << QStringList{"Исходные данные",
+                                                  "Результаты расчета",
+                                                  "Напряжение первички",
+                                                  "42,15",
+                                                  "0,2",
+                                                  "Дата: 01.03.2026 09:05"}
+                           << QStringList{"Input data", "Results", "Primary voltage",
+                                          "42.15",      "0.2",     "2026-03-01"};
+  QTest::newRow("English") << int(Language::English) << "."
+                           << "en" << QStringList{"Input data", "Results", "Primary voltage",
+                                                  "42.15",      "0.2",     "Date: 2026-03-01 09:05"}
+                           << QStringList{"Исходные", "Напряжение", "42,15", "0,2", "01.03.2026"};
+}
+
+// Every text of a page is in its run's language and every echoed figure has the run's
+// separator, whichever language the program's translator speaks when the page is made.
+void ReportDocumentTest::pageSpeaksTheLanguageOfItsRun() {
+  QFETCH(int, language);
+  QFETCH(QString, separator);
+  QFETCH(QString, code);
+  QFETCH(QStringList, present);
+  QFETCH(QStringList, absent);
+  ReportSource source = Source(2, 3);
+  source.language = Language(language);
+  source.decimalSeparator = separator;
+  source.lines = QStringList{"x"};
+  source.inputs.fieldTexts[1] = QStringLiteral("42,15");  // as typed in either language
+  source.inputs.fieldTexts[11] = QStringLiteral("0.2");
+  source.inputs.fieldTexts[12] = QStringLiteral("v,13");  // not a number: kept as typed
+
+  // The window switched to the other language before the page was saved.
+  QTranslator english;
+  QVERIFY(LoadProgramEnglishTexts(english));
+  if (source.language == Language::Russian) QCoreApplication::installTranslator(&english);
+  const ReportDocument document = MakeReportDocument(source, kWhen);
+  QCoreApplication::removeTranslator(&english);
+
+  const QString html = QString::fromUtf8(ReportHtml(document));
+  QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\">").arg(code)), qPrintable(code));
+  QVERIFY(html.contains("v,13"));
+  for (const QString& text : present) QVERIFY2(html.contains(text), qPrintable(text));
+  for (const QString& text : absent) QVERIFY2(!html.contains(text), qPrintable(text));
+  if (source.language == Language::English) {
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    QVERIFY2(!html.contains(cyrillic), qPrintable(html.mid(html.indexOf(cyrillic) - 40, 80)));
+  }
 }
 
 QTEST_MAIN(ReportDocumentTest)
