@@ -1,5 +1,6 @@
 #include "catalogue_options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -47,11 +48,14 @@ const char* FamilyName(CoreFamily family) {
   return kNames[static_cast<std::size_t>(family)];
 }
 
-void ListCores(const Catalogue& catalogue, std::ostream& out) {
+// The field texts as the window takes them in the language whose decimal mark is given.
+void ListCores(const Catalogue& catalogue, std::ostream& out, char fieldSeparator) {
   Row(out, {"name", "kind", "edit1", "edit2", "edit3", "edit4", "ae_mm2", "le_mm", "ve_mm3",
             "amin_mm2", "family", "source", "notes"});
   for (const Core& core : catalogue.cores) {
-    const CoreFields fields = FieldsFor(core);
+    CoreFields fields = FieldsFor(core);
+    for (std::string& text : fields.texts)
+      std::replace(text.begin(), text.end(), ',', fieldSeparator);
     Row(out, {core.name, ShapeName(core.shape), fields.texts[0], fields.texts[1], fields.texts[2],
               fields.texts[3], Number(core.aeMm2), Number(core.leMm), Number(core.veMm3),
               Number(core.aminMm2), FamilyName(core.family), core.source, core.notes});
@@ -123,11 +127,11 @@ bool CatalogueOptions::ResolveCore(std::string& error, Language language) {
   }
 }
 
-void CatalogueOptions::PrintListing(std::ostream& out) const {
+void CatalogueOptions::PrintListing(std::ostream& out, char fieldSeparator) const {
   const Catalogue& catalogue = BuiltInCatalogue();
   switch (listing_) {
     case List::Cores:
-      ListCores(catalogue, out);
+      ListCores(catalogue, out, fieldSeparator);
       break;
     case List::Materials:
       ListMaterials(catalogue, out);

@@ -33,7 +33,8 @@ class CatalogueOptions {
   // found. A ring by its designation is named in that language.
   bool ResolveCore(std::string& error, Language language);
 
-  void PrintListing(std::ostream& out) const;
+  // Core dimensions are field texts with `fieldSeparator` for their decimal mark.
+  void PrintListing(std::ostream& out, char fieldSeparator) const;
   // Puts the chosen core's kind and field texts in place of the file's, as choosing the
   // core in the window does (a ring leaves the fourth field as it is).
   void ApplyCore(SettingsValues& values, char decimalSeparator) const;

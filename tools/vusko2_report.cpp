@@ -130,7 +130,7 @@ int Run(int argc, char* argv[]) {
   }
   if (options->catalogue.Listing()) {
     try {
-      options->catalogue.PrintListing(std::cout);
+      options->catalogue.PrintListing(std::cout, language.FieldSeparator());
     } catch (const CatalogueError& failure) {
       std::cerr << "vusko2-report: " << failure.what() << "\n";
       return 1;

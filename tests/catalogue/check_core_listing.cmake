@@ -1,5 +1,5 @@
 # vusko2-report --list-cores: the header, the number of cores and the field texts of the
-# cores the catalogue is checked by.
+# cores the catalogue is checked by; in English the field texts take a decimal point.
 #   cmake -DTOOL=... -P check_core_listing.cmake
 execute_process(COMMAND ${TOOL} --list-cores OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -22,4 +22,13 @@ foreach(line IN LISTS expected)
     message(FATAL_ERROR "listing lacks: ${line}")
   endif()
 endforeach()
+
+execute_process(COMMAND ${TOOL} --language=en --list-cores OUTPUT_VARIABLE english
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT english MATCHES "\nE 55/28/21\tE\t27.5\t55.15\t16.95\t20.7\t353\t")
+  message(FATAL_ERROR "English listing: status ${status}, no E 55/28/21 with decimal points")
+endif()
+if(english MATCHES "\t[0-9]+,[0-9]")
+  message(FATAL_ERROR "English listing has a decimal comma")
+endif()
 message(STATUS "${cores} cores listed")
