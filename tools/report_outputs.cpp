@@ -56,10 +56,15 @@ QJsonValue JsonValue(const RowValue& value) {
   return QJsonValue(QString::fromStdString(value.name));
 }
 
+// A figure that is only a lower bound (a runaway's temperature, the copper's alone without
+// loss data) is its number, with KEY_lower_bound true beside it.
 QJsonObject AnalysisJson(const std::vector<AnalysisRow>& rows) {
   QJsonObject analysis;
-  for (const AnalysisRow& row : rows)
-    analysis[QString::fromStdString(row.key)] = JsonValue(row.value);
+  for (const AnalysisRow& row : rows) {
+    const QString key = QString::fromStdString(row.key);
+    analysis[key] = JsonValue(row.value);
+    if (row.value.lowerBound) analysis[key + QStringLiteral("_lower_bound")] = true;
+  }
   return analysis;
 }
 
@@ -70,7 +75,7 @@ QJsonValue OptionalText(const std::optional<QString>& text) {
 QJsonObject JsonOf(const FileReport& report) {
   QJsonObject file{
       {QStringLiteral("name"), report.name},
-      {QStringLiteral("loadFailure"), OptionalText(report.loadFailure)},
+      {QStringLiteral("load_failure"), OptionalText(report.loadFailure)},
       {QStringLiteral("lines"), QJsonArray::fromStringList(report.source.lines)},
       {QStringLiteral("colour"), QLatin1String(ColorName(report.source.color))},
       {QStringLiteral("failure"),

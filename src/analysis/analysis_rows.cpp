@@ -48,9 +48,9 @@ RowValue LossValue(const AnalysisResult& r, double value) {
 
 // A temperature that is a bound, not a value: "above 210", "at least 45.2".
 RowValue BoundValue(double value, const Bilingual& words) {
-  const std::string number = DecimalText(value, Digits::SignificantFigures(kKeyDigits));
-  return Name(words.english + " " + number,
-              Bilingual{words.russian + " " + number, words.english + " " + number});
+  RowValue bound = Number(value);
+  bound.lowerBound = words;
+  return bound;
 }
 
 const Bilingual kAbove{"выше", "above"};
@@ -400,8 +400,11 @@ AnalysisRow RefusalRow(const std::string& reason) {
 std::string KeyValueText(const AnalysisRow& row) {
   const RowValue& v = row.value;
   switch (v.type) {
-    case RowValue::Type::Number:
-      return v.number ? DecimalText(*v.number, Digits::SignificantFigures(kKeyDigits)) : "unknown";
+    case RowValue::Type::Number: {
+      if (!v.number) return "unknown";
+      const std::string number = DecimalText(*v.number, Digits::SignificantFigures(kKeyDigits));
+      return v.lowerBound ? v.lowerBound->english + " " + number : number;
+    }
     case RowValue::Type::Count:
       return DecimalText(v.number.value_or(0), Digits::Decimals(0));
     case RowValue::Type::YesNo:
@@ -417,6 +420,10 @@ std::string ShownText(const AnalysisRow& row, Language language, std::string_vie
   switch (v.type) {
     case RowValue::Type::Number:
       if (!v.number) return kNoData.In(language);
+      if (v.lowerBound) {
+        return v.lowerBound->In(language) + " " +
+               ShownNumber(*v.number * row.shownScale, separator);
+      }
       return ShownNumber(*v.number * row.shownScale, separator);
     case RowValue::Type::Count:
       return DecimalText(v.number.value_or(0), Digits::Decimals(0));

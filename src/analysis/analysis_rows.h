@@ -29,6 +29,9 @@ struct RowValue {
   bool yes = false;                    // YesNo
   std::string name;                    // Name: as the key's value gives it
   std::optional<Bilingual> shownName;  // Name: how a reader sees it, where it differs
+  // Number: the figure is only a lower bound of the quantity, which lies "above" it or is
+  // "at least" it; the words go before the number.
+  std::optional<Bilingual> lowerBound;
 };
 
 struct AnalysisRow {
@@ -45,8 +48,8 @@ std::vector<AnalysisRow> AnalysisRows(const AnalysisResult& result);
 // The one row that says why there is no analysis: key "none", the reason as its value.
 AnalysisRow RefusalRow(const std::string& reason);
 
-// The value after "KEY=": numbers with a point and six significant digits, "yes" or "no",
-// names as they are, "unknown" for a number not known.
+// The value after "KEY=": numbers with a point and six significant digits ("above 210" for
+// a lower bound), "yes" or "no", names as they are, "unknown" for a number not known.
 std::string KeyValueText(const AnalysisRow& row);
 
 // The value as a reader sees it in `language`: in the shown unit with four significant

@@ -33,12 +33,12 @@ QJsonArray ParseText(const QByteArray& text) {
   for (const QString& line : QString::fromUtf8(text).split('\n')) {
     if (line.startsWith("== ")) {
       flush();
-      file = {{"name", line.mid(3)}, {"loadFailure", QJsonValue()}, {"failure", QJsonValue()}};
+      file = {{"name", line.mid(3)}, {"load_failure", QJsonValue()}, {"failure", QJsonValue()}};
       lines.clear();
     } else if (line.startsWith("| ")) {
       lines << line.mid(2);
     } else if (line.startsWith("load failure: ")) {
-      file["loadFailure"] = line.mid(14);
+      file["load_failure"] = line.mid(14);
     } else if (line.startsWith("colour: ")) {
       file["colour"] = line.mid(8);
     } else if (line.startsWith("failure: ")) {
@@ -68,6 +68,7 @@ class ReportFormatsTest : public QObject {
 
  private slots:
   void jsonLinesAreTheTextLines();
+  void analysisJsonIsTypedByRow_data();
   void analysisJsonIsTypedByRow();
   void badOptionsEndWithUsage_data();
   void badOptionsEndWithUsage();
@@ -98,29 +99,43 @@ void ReportFormatsTest::jsonLinesAreTheTextLines() {
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QJsonObject expected = fromText[i].toObject();
     const QJsonObject actual = fromJson[i].toObject();
-    for (const char* key : {"name", "loadFailure", "lines", "colour", "failure"}) {
+    for (const char* key : {"name", "load_failure", "lines", "colour", "failure"}) {
       QVERIFY2(actual[key] == expected[key], qPrintable(files[i] + ": " + key));
     }
   }
   // The kept files include a load failure, a run ended by a fault and a red report.
   const QString all = QString::fromUtf8(json.out);
-  QVERIFY(all.contains("\"loadFailure\": \""));
+  QVERIFY(all.contains("\"load_failure\": \""));
   QVERIFY(all.contains("\"failure\": \""));
   QVERIFY(all.contains("\"colour\": \"red\""));
 }
 
+void ReportFormatsTest::analysisJsonIsTypedByRow_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("bounds");  // figures that are only lower bounds
+  QTest::newRow("material named 77") << QStringList{"--material", "77", "e_1.pelnora"} << 0;
+  QTest::newRow("thermal runaway")
+      << QStringList{"--material", "N87", "--core",         "T 20/10/15",
+                     "--ambient",  "100", "ring_21.pelnora"}
+      << 2;
+  QTest::newRow("no loss data") << QStringList{"--material", "PC95", "e_3_widegap.pelnora"} << 1;
+}
+
 // Each analysis key's JSON value has its row's type, whatever its text looks like: the
-// material named "77" is a name, yes and no are booleans, a figure not known is null, and a
-// number is the text's number.
+// material named "77" is a name, yes and no are booleans, a figure not known is null, a
+// number is the text's number, and a bound ("above 210") is its number with
+// KEY_lower_bound true beside it.
 void ReportFormatsTest::analysisJsonIsTypedByRow() {
-  const QStringList arguments = {"--analysis", "--material", "77", "e_1.pelnora"};
+  QFETCH(QStringList, arguments);
+  QFETCH(int, bounds);
+  arguments.prepend("--analysis");
   const Run text = Report(arguments);
   const Run json = Report(QStringList{"--format=json"} + arguments);
   QCOMPARE(text.status, 0);
   QCOMPARE(json.status, 0);
   const QJsonObject analysis =
       QJsonDocument::fromJson(json.out).object()["files"][0]["analysis"].toObject();
-  QCOMPARE(analysis["material"], QJsonValue(QStringLiteral("77")));
+  if (arguments.contains("77")) QCOMPARE(analysis["material"], QJsonValue(QStringLiteral("77")));
 
   const QStringList names = {"material",         "core",   "loss_model", "loss_data",
                              "loss_model_other", "verdict"};
@@ -130,8 +145,14 @@ void ReportFormatsTest::analysisJsonIsTypedByRow() {
     if (!line.startsWith(prefix)) continue;
     ++keys;
     const QString key = line.mid(prefix.size()).section('=', 0, 0);
-    const QString value = line.section('=', 1);
+    QString value = line.section('=', 1);
     const QJsonValue typed = analysis[key];
+    static const QRegularExpression bound(QStringLiteral("^(above|at least) "));
+    if (value.contains(bound)) {
+      QVERIFY2(analysis[key + "_lower_bound"] == QJsonValue(true), qPrintable(key));
+      value.remove(bound);
+      --bounds;
+    }
     if (names.contains(key)) {
       QVERIFY2(typed.isString() && typed.toString() == value, qPrintable(key));
     } else if (value == "yes" || value == "no") {
@@ -146,7 +167,8 @@ void ReportFormatsTest::analysisJsonIsTypedByRow() {
     }
   }
   QVERIFY(keys > 40);
-  QCOMPARE(analysis.size(), keys);
+  QCOMPARE(bounds, 0);
+  QCOMPARE(analysis.size(), keys + QJsonObject(analysis).keys().filter("_lower_bound").size());
 }
 
 void ReportFormatsTest::badOptionsEndWithUsage_data() {
