@@ -14,9 +14,19 @@ namespace {
 
 // Built beside this test by the build (CMakeLists.txt).
 constexpr char kOtherBuild[] = "vusko2_other_build_window";
+constexpr char kStaleBuild[] = "vusko2_stale_build_window";
 
 QString BesideTheTest(const QString& baseName) {
   return QDir(QCoreApplication::applicationDirPath()).filePath("lib" + baseName + ".so");
+}
+
+// The program's build stamp with another interface hash, and the program's own hash.
+QString StampWith(const QString& interface) {
+  return QStringLiteral(VUSKO2_BUILD_STAMP)
+      .replace(QRegularExpression("interface=[0-9a-f]+"), "interface=" + interface);
+}
+QString OwnInterface() {
+  return QStringLiteral(VUSKO2_BUILD_STAMP).section("interface=", 1);
 }
 
 QString LoadMessage(const QString& baseName, bool& made) {
@@ -55,6 +65,12 @@ void PluginLibraryTest::filesThatCannotServeAreNamed_data() {
                          "»: библиотека другой сборки («another build sanitize=ON», а программа "
                          "— «",
                      "«" + installed(kOtherBuild) + "»: нет такого файла"};
+  QTest::newRow("of other sources")
+      << QString(kStaleBuild) << QByteArray()
+      << QStringList{"«" + BesideTheTest(kStaleBuild) + "»: библиотека другой сборки («" +
+                         StampWith("0000000000000000") + "», а программа — «" +
+                         StampWith(OwnInterface()) + "»)",
+                     "«" + installed(kStaleBuild) + "»: нет такого файла"};
   QTest::newRow("missing everywhere")
       << "vusko2_no_such_window" << QByteArray()
       << QStringList{"«" + BesideTheTest("vusko2_no_such_window") + "»: нет такого файла",
@@ -93,8 +109,9 @@ void PluginLibraryTest::filesThatCannotServeAreNamed() {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     QVERIFY2(shown[i + 1].contains(lines[i]), qPrintable(shown[i + 1]));
   }
-  // The one of another build was never loaded.
+  // Those of another build were never loaded.
   QVERIFY(!QPluginLoader(BesideTheTest(kOtherBuild)).isLoaded());
+  QVERIFY(!QPluginLoader(BesideTheTest(kStaleBuild)).isLoaded());
 }
 
 QTEST_MAIN(PluginLibraryTest)
