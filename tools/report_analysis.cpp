@@ -14,14 +14,35 @@ constexpr const char* kFaultRefusal = "the calculation ended with a fault";
 
 enum class Take { Remove, Keep };
 
+// Where the options end: at "--", after which every argument is a file.
+qsizetype OptionsEnd(const QStringList& arguments) {
+  const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+  return end < 0 ? arguments.size() : end;
+}
+
+// Whether the flag is among the options; removes it.
+bool TakeFlag(QStringList& arguments, const QString& flag) {
+  bool found = false;
+  for (qsizetype i = 1; i < OptionsEnd(arguments);) {
+    if (arguments[i] != flag) {
+      ++i;
+      continue;
+    }
+    arguments.removeAt(i);
+    found = true;
+  }
+  return found;
+}
+
 // The value after an option, given as "--name VALUE" or "--name=VALUE"; removes both unless
 // told to keep them.
 std::optional<QString> TakeValue(QStringList& arguments, const QString& name, bool& missing,
                                  Take take = Take::Remove) {
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
+  const qsizetype end = OptionsEnd(arguments);
+  for (qsizetype i = 1; i < end; ++i) {
     const bool joined = arguments[i].startsWith(name + "=");
     if (!joined && arguments[i] != name) continue;
-    if (!joined && i + 1 >= arguments.size()) {
+    if (!joined && i + 1 >= end) {
       missing = true;
       return std::nullopt;
     }
@@ -60,7 +81,7 @@ bool ParseAnalysisChoices(const std::optional<QString>& lossData,
 
 std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::string& error,
                                                    Language language) {
-  const bool enabled = arguments.removeAll(QStringLiteral("--analysis")) > 0;
+  const bool enabled = TakeFlag(arguments, QStringLiteral("--analysis"));
   bool missing = false;
   const auto material = TakeValue(arguments, QStringLiteral("--material"), missing);
   const auto core = TakeValue(arguments, QStringLiteral("--core"), missing, Take::Keep);

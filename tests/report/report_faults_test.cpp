@@ -32,6 +32,7 @@ class ReportFaultsTest : public QObject {
   void refusedOptionsAndFiles_data();
   void refusedOptionsAndFiles();
   void controlCharactersShowAsCodePoints();
+  void filesAfterTheEndOfOptionsAreFiles();
 
  private:
   QTemporaryDir folder_;  // holds a named pipe for the cases
@@ -178,6 +179,28 @@ void ReportFaultsTest::controlCharactersShowAsCodePoints() {
   for (char c = 0; c < 0x20; ++c) {
     if (c != '\n') QVERIFY2(!run.out.contains(c), qPrintable(QString::number(c)));
   }
+}
+
+// After "--" every argument is a file, even one named like an option.
+void ReportFaultsTest::filesAfterTheEndOfOptionsAreFiles() {
+  QTemporaryDir folder;
+  for (const char* name : {"--material", "--analysis"}) {
+    QVERIFY(QFile::copy(QStringLiteral(CASES_DIR "/e_1.pelnora"), folder.filePath(name)));
+  }
+  const auto inFolder = [&folder](QProcess& process) {
+    process.setWorkingDirectory(folder.path());
+  };
+  const Run plain = Report({"--", "--material", "--analysis"}, inFolder);
+  QCOMPARE(plain.status, 0);
+  QVERIFY2(plain.err.isEmpty(), plain.err.constData());
+  QVERIFY(plain.out.startsWith("== --material\n"));
+  QVERIFY(plain.out.contains("\n== --analysis\n"));
+  QVERIFY(!plain.out.contains("analysis: "));
+
+  const Run analysed = Report({"--analysis", "--material", "N87", "--", "--material"}, inFolder);
+  QCOMPARE(analysed.status, 0);
+  QVERIFY(analysed.out.startsWith("== --material\n"));
+  QVERIFY(analysed.out.contains("analysis: material=N87\n"));
 }
 
 QTEST_GUILESS_MAIN(ReportFaultsTest)
