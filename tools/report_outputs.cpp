@@ -3,12 +3,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <iostream>
 
-#include "analysis_section.h"
 #include "replace_file.h"
 #include "visible_text.h"
 
@@ -16,6 +12,7 @@ namespace {
 
 const QString kFormatOption = QStringLiteral("--format=");
 const QString kPdfOption = QStringLiteral("--pdf=");
+const QString kOutputOption = QStringLiteral("--output=");
 
 constexpr int kWriteFailureStatus = 1;
 
@@ -40,76 +37,30 @@ void WriteText(const FileReport& report) {
     std::cout << "analysis: " << row.key << "=" << KeyValueText(row) << "\n";
 }
 
-// A figure as its row types it: a number (null when not known), a whole number, a
-// boolean or a name.
-QJsonValue JsonValue(const RowValue& value) {
-  switch (value.type) {
-    case RowValue::Type::Number:
-      return value.number ? QJsonValue(*value.number) : QJsonValue(QJsonValue::Null);
-    case RowValue::Type::Count:
-      return QJsonValue(static_cast<qint64>(value.number.value_or(0)));
-    case RowValue::Type::YesNo:
-      return QJsonValue(value.yes);
-    case RowValue::Type::Name:
-      break;
-  }
-  return QJsonValue(QString::fromStdString(value.name));
+ReportPage PageOf(const FileReport& report) {
+  return {report.name, report.loadFailure,
+          report.failure ? std::optional(QString::fromStdString(*report.failure)) : std::nullopt,
+          report.source, report.analysis};
 }
 
-// A figure that is only a lower bound (a runaway's temperature, the copper's alone without
-// loss data) is its number, with KEY_lower_bound true beside it.
-QJsonObject AnalysisJson(const std::vector<AnalysisRow>& rows) {
-  QJsonObject analysis;
-  for (const AnalysisRow& row : rows) {
-    const QString key = QString::fromStdString(row.key);
-    analysis[key] = JsonValue(row.value);
-    if (row.value.lowerBound) analysis[key + QStringLiteral("_lower_bound")] = true;
-  }
-  return analysis;
-}
-
-QJsonValue OptionalText(const std::optional<QString>& text) {
-  return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonObject JsonOf(const FileReport& report) {
-  QJsonObject file{
-      {QStringLiteral("name"), report.name},
-      {QStringLiteral("load_failure"), OptionalText(report.loadFailure)},
-      {QStringLiteral("lines"), QJsonArray::fromStringList(report.source.lines)},
-      {QStringLiteral("colour"), QLatin1String(ColorName(report.source.color))},
-      {QStringLiteral("failure"),
-       OptionalText(report.failure ? std::optional(QString::fromStdString(*report.failure))
-                                   : std::nullopt)},
-  };
-  if (!report.analysis.empty()) file[QStringLiteral("analysis")] = AnalysisJson(report.analysis);
-  return file;
-}
-
-void WriteJson(const std::vector<FileReport>& reports) {
-  QJsonArray files;
-  for (const FileReport& report : reports) files.append(JsonOf(report));
-  const QJsonObject root{{QStringLiteral("files"), files}};
-  std::cout << QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
-}
-
-// One page a file. A failure leaves any earlier file of that name as it was.
-bool WritePdf(const QString& path, const std::vector<FileReport>& reports) {
-  std::vector<ReportDocument> documents;
+// Every file's page in one file of the format. A failure leaves any earlier file of that name
+// as it was.
+bool WriteFile(const QString& path, const ReportFormatRow& format,
+               const std::vector<FileReport>& reports) {
+  std::vector<ReportPage> pages;
+  pages.reserve(reports.size());
+  for (const FileReport& report : reports) pages.push_back(PageOf(report));
   const QDateTime now = QDateTime::currentDateTime();
-  for (const FileReport& report : reports) {
-    std::vector<DocumentSection> sections;
-    if (!report.analysis.empty())
-      sections.push_back(
-          AnalysisSection(report.analysis, report.language, report.decimalSeparator));
-    documents.push_back(MakeReportDocument(report.source, now, std::move(sections)));
-  }
-  const auto failure =
-      ReplaceFile(path, [&documents](QIODevice& file) { WriteReportPdf(file, documents); });
+  const auto failure = ReplaceFile(
+      path, [&pages, &format, &now](QIODevice& file) { format.write(file, pages, now); });
   if (!failure) return true;
   std::cerr << "vusko2-report: cannot write " << path.toStdString() << ": "
             << failure->toStdString() << "\n";
   return false;
+}
+
+bool IsFileOption(const QString& argument) {
+  return argument.startsWith(kPdfOption) || argument.startsWith(kOutputOption);
 }
 
 }  // namespace
@@ -127,10 +78,18 @@ OptionParse ParseOutputOption(const QString& argument, OutputOptions& options) {
     }
     return OptionParse::Taken;
   }
-  if (argument.startsWith(kPdfOption)) {
-    options.pdfPath = argument.mid(kPdfOption.size());
-    if (options.pdfPath.isEmpty()) {
-      std::cerr << "vusko2-report: --pdf needs a file name\n";
+  if (IsFileOption(argument)) {
+    const bool pdf = argument.startsWith(kPdfOption);
+    options.outputPath = argument.mid(pdf ? kPdfOption.size() : kOutputOption.size());
+    if (options.outputPath.isEmpty()) {
+      std::cerr << "vusko2-report: " << (pdf ? "--pdf" : "--output") << " needs a file name\n";
+      return OptionParse::Bad;
+    }
+    options.outputFormat =
+        pdf ? FindReportFormat(ReportFormat::Pdf) : ReportFormatForSuffix(options.outputPath);
+    if (!options.outputFormat) {
+      std::cerr << "vusko2-report: " << options.outputPath.toStdString()
+                << ": no format of that suffix (.txt, .html, .pdf or .json)\n";
       return OptionParse::Bad;
     }
     return OptionParse::Taken;
@@ -140,7 +99,9 @@ OptionParse ParseOutputOption(const QString& argument, OutputOptions& options) {
 
 std::unique_ptr<QCoreApplication> MakeReportApplication(int& argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (QString::fromLocal8Bit(argv[i]).startsWith(kPdfOption)) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (argument == QLatin1String("--")) break;
+    if (IsFileOption(argument)) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       return std::make_unique<QGuiApplication>(argc, argv);
     }
@@ -155,9 +116,13 @@ void ReportOutput::Add(FileReport report) {
 }
 
 int ReportOutput::Finish() {
-  if (options_.format == OutputOptions::Format::Json) WriteJson(reports_);
+  if (options_.format == OutputOptions::Format::Json) {
+    std::vector<ReportPage> pages;
+    for (const FileReport& report : reports_) pages.push_back(PageOf(report));
+    std::cout << ReportJson(pages).toStdString();
+  }
   std::cout.flush();
-  if (!options_.pdfPath.isEmpty() && !WritePdf(options_.pdfPath, reports_)) {
+  if (options_.outputFormat && !WriteFile(options_.outputPath, *options_.outputFormat, reports_)) {
     return kWriteFailureStatus;
   }
   return 0;

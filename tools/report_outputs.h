@@ -11,25 +11,29 @@
 #include "analysis_rows.h"
 #include "calc_view.h"
 #include "report_document.h"
+#include "report_formats.h"
 #include "run_record.h"
 #include "settings_file.h"
 
 // What vusko2-report writes besides the text report: the report as one JSON document
-// (--format=json) and the printable document as a PDF (--pdf=OUT.pdf).
+// (--format=json), and the reports saved in a file of any of the window's formats
+// (--output=OUT.txt|html|pdf|json, or --pdf=OUT for a PDF of any name).
 
 struct OutputOptions {
   enum class Format { Text, Json };
   Format format = Format::Text;
-  QString pdfPath;  // empty: no PDF
+  QString outputPath;                             // empty: no file
+  const ReportFormatRow* outputFormat = nullptr;  // of the file
 };
 
 enum class OptionParse { NotAnOutputOption, Taken, Bad };
 
-// Takes --format=text|json and --pdf=PATH; a bad value is reported on the error stream.
+// Takes --format=text|json, --output=PATH and --pdf=PATH; a bad value is reported on the
+// error stream.
 OptionParse ParseOutputOption(const QString& argument, OutputOptions& options);
 
-// The application object: one with the offscreen window system when a PDF is to be drawn
-// (fonts and pictures need it), a plain one otherwise.
+// The application object: one with the offscreen window system when a file is to be written
+// (a PDF's fonts and the pictures need it), a plain one otherwise.
 std::unique_ptr<QCoreApplication> MakeReportApplication(int& argc, char** argv);
 
 // One file's run: how its load and its calculation went and what the report holds.

@@ -1,7 +1,7 @@
 // vusko2-report: runs the calculation on settings files without the window.
 //
 //   vusko2-report [--separator=SEP] [--language=ru|en] [--format=text|json] [--pdf=OUT.pdf]
-//                 [--] FILE...
+//                 [--output=OUT.txt|html|pdf|json] [--] FILE...
 //   vusko2-report --list-cores | --list-materials | --list-wires
 //   vusko2-report [--separator=SEP] --core NAME [--] FILE...
 //   vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] [--ambient C]
@@ -40,7 +40,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vusko2-report [--separator=SEP] [--language=ru|en] [--format=text|json] "
-    "[--pdf=OUT.pdf] [--] FILE...\n";
+    "[--pdf=OUT.pdf] [--output=OUT.txt|html|pdf|json] [--] FILE...\n";
 
 // Brings the captions in line with the selection codes, as the window's refresh does: a
 // caption the refresh leaves unchanged keeps what the previous file left.

@@ -775,18 +775,6 @@ cm³</translation>
 <context>
     <name>ReportExport</name>
     <message>
-        <source>Текст (*.txt)</source>
-        <translation>Text (*.txt)</translation>
-    </message>
-    <message>
-        <source>HTML (*.html *.htm)</source>
-        <translation>HTML (*.html *.htm)</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Копировать отчет</source>
         <translation>Copy report</translation>
     </message>

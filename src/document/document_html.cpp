@@ -51,12 +51,12 @@ QString ReportLinesHtml(const QStringList& lines, ReportColor color) {
   return html + QStringLiteral("</div>\n");
 }
 
-QByteArray ReportHtml(const ReportDocument& document) {
-  QString html = QStringLiteral(
-                     "<!DOCTYPE html>\n<html lang=\"%3\">\n<head>\n<meta charset=\"utf-8\">\n"
-                     "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n<h1>%1</h1>\n")
-                     .arg(Escaped(document.title), QString::fromLatin1(kStyle),
-                          ReportDocumentTexts::LanguageCode(document.language));
+namespace {
+
+// One document's part of the page, after its heading; each of several in an article of its
+// own in its own language.
+QString Body(const ReportDocument& document) {
+  QString html;
   if (!document.projectName.isEmpty()) {
     html += QStringLiteral("<p>%1 %2</p>\n")
                 .arg(Escaped(ReportDocumentTexts::ProjectCaption(document.language)),
@@ -75,6 +75,35 @@ QByteArray ReportHtml(const ReportDocument& document) {
           ReportLinesHtml(document.lines, document.color);
   for (const DocumentSection& section : document.sections)
     html += Table(section.title, section.rows);
-  html += QStringLiteral("</body>\n</html>\n");
+  return html;
+}
+
+QString Head(const ReportDocument& document) {
+  return QStringLiteral(
+             "<!DOCTYPE html>\n<html lang=\"%3\">\n<head>\n<meta charset=\"utf-8\">\n"
+             "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
+      .arg(Escaped(document.title), QString::fromLatin1(kStyle),
+           ReportDocumentTexts::LanguageCode(document.language));
+}
+
+}  // namespace
+
+QByteArray ReportHtml(const ReportDocument& document) {
+  const QString html = Head(document) +
+                       QStringLiteral("<h1>%1</h1>\n").arg(Escaped(document.title)) +
+                       Body(document) + QStringLiteral("</body>\n</html>\n");
   return html.toUtf8();
+}
+
+QByteArray ReportHtml(const std::vector<ReportDocument>& documents) {
+  if (documents.size() == 1) return ReportHtml(documents.front());
+  if (documents.empty()) return ReportHtml(ReportDocument{});
+  QString html = Head(documents.front());
+  for (const ReportDocument& document : documents) {
+    const QString code = ReportDocumentTexts::LanguageCode(document.language);
+    html +=
+        QStringLiteral("<article lang=\"%1\">\n<h1>%2</h1>\n").arg(code, Escaped(document.title)) +
+        Body(document) + QStringLiteral("</article>\n<hr>\n");
+  }
+  return (html + QStringLiteral("</body>\n</html>\n")).toUtf8();
 }

@@ -107,6 +107,8 @@ QString ReportLinesHtml(const QStringList& lines, ReportColor color);
 
 // The document as one HTML page in UTF-8, the pictures inside it.
 QByteArray ReportHtml(const ReportDocument& document);
+// Several documents as one page, one after the other.
+QByteArray ReportHtml(const std::vector<ReportDocument>& documents);
 
 // Draws the document into `area` (painter coordinates), scaled down to fit when it is too
 // tall, never scaled up beyond its natural size on an A4 page.

@@ -18,6 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "../file_size_limit.h"
@@ -118,6 +121,7 @@ class FileMenuTest : public QObject {
   void printWithoutAWholeModuleNamesEachFile();
   void printLoadsItsModuleOnFirstUse();
   void fileListsSpeakTheInterfaceLanguage();
+  void windowAndToolSaveAlike();
 
  private:
   QTemporaryDir settingsDir_;
@@ -488,6 +492,7 @@ void FileMenuTest::savedReportInEachFormat_data() {
   QTest::newRow("html") << "report.html" << int(ReportExport::Format::Html)
                         << QByteArray("<!DOCTYPE html>");
   QTest::newRow("pdf") << "report.pdf" << int(ReportExport::Format::Pdf) << QByteArray("%PDF-");
+  QTest::newRow("json") << "report.json" << int(ReportExport::Format::Json) << QByteArray("{");
 }
 
 void FileMenuTest::savedReportInEachFormat() {
@@ -648,9 +653,10 @@ void FileMenuTest::documentHoldsTheInputsOfTheRun() {
   QCOMPARE(document.inputs[4].unit, QStringLiteral("В"));
 
   // The loss analysis, when its window holds one, follows the report.
-  form.fileMenu()->reportExport()->extraSections = [] {
-    return std::vector<DocumentSection>{
-        {"Потери и нагрев", {{"Потери в сердечнике", "1,5", "Вт"}}}};
+  form.fileMenu()->reportExport()->analysisRows = [] {
+    RowValue loss{RowValue::Type::Number, 1.5, false, {}, std::nullopt, std::nullopt};
+    return std::vector<AnalysisRow>{
+        {"core_loss_w", {"Потери в сердечнике", "Core loss"}, {"Вт", "W"}, 1, loss}};
   };
   const ReportDocument withAnalysis = form.fileMenu()->reportExport()->Document();
   QCOMPARE(int(withAnalysis.sections.size()), 1);
@@ -772,6 +778,45 @@ void FileMenuTest::fileListsSpeakTheInterfaceLanguage() {
   Action(form, "SaveReport")->trigger();
   InstallLanguage(Language::Russian);
   QCOMPARE(listed.size(), 3);
+}
+
+// The window's «Сохранить отчет…» and vusko2-report's --output write each format through the
+// same writer: a project saved from the window and run by the tool gives the same files, but
+// for the moment each was made.
+void FileMenuTest::windowAndToolSaveAlike() {
+  const QDir work(workDir_->path());
+  ProgramWindow form;
+  SetFields(form, kRing);
+  form.fileMenu()->askSavePath = [&] { return work.filePath("design.pelnora"); };
+  Action(form, "SaveProjectAs")->trigger();
+  Calculate(form);
+
+  // The date and time a page was made, which the two runs need not share.
+  const QRegularExpression made(QStringLiteral("(<p class=\"date\">[^<]*</p>|Дата: [0-9.: ]+)"));
+  const auto text = [&](const QString& file) -> QString {
+    if (!file.endsWith(".pdf")) return QString::fromUtf8(ReadFile(file)).remove(made);
+    QProcess pdf;
+    pdf.start("pdftotext", {"-layout", file, "-"});
+    return pdf.waitForFinished(60000) ? QString::fromUtf8(pdf.readAllStandardOutput()).remove(made)
+                                      : QString();
+  };
+  for (const ReportFormatRow& format : ReportFormats()) {
+    if (format.format == ReportFormat::Pdf && QStandardPaths::findExecutable("pdftotext").isEmpty())
+      continue;
+    const QString window = work.filePath(QStringLiteral("window.") + format.suffix);
+    const QString tool = work.filePath(QStringLiteral("tool.") + format.suffix);
+    QVERIFY(form.fileMenu()->reportExport()->SaveReport(window, format.format));
+    QProcess run;
+    run.setWorkingDirectory(work.path());
+    // The window's separator is the system's.
+    const QString separator = QString::fromStdString(form.LastRun().decimalSeparator);
+    run.start(QStringLiteral(VUSKO2_REPORT_TOOL),
+              {"--separator=" + separator, "--output=" + tool, "design.pelnora"});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY2(!text(window).isEmpty(), format.name);
+    QCOMPARE(text(tool), text(window));
+  }
 }
 
 QTEST_MAIN(FileMenuTest)

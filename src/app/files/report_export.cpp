@@ -15,36 +15,17 @@
 #include "files/print_module.h"
 #include "replace_file.h"
 #include "widgets/translated_text.h"
+#include "window/interface_language.h"
 #include "window/tform1.h"
 
 namespace {
 
-struct FormatEntry {
-  ReportExport::Format format;
-  const char* suffix;
-  const char* filter;
-};
-
-const std::array<FormatEntry, 3> kFormats{{
-    {ReportExport::Format::Text, "txt", QT_TRANSLATE_NOOP("ReportExport", "Текст (*.txt)")},
-    {ReportExport::Format::Html, "html", QT_TRANSLATE_NOOP("ReportExport", "HTML (*.html *.htm)")},
-    {ReportExport::Format::Pdf, "pdf", QT_TRANSLATE_NOOP("ReportExport", "PDF (*.pdf)")},
-}};
-
-QString FilterText(const FormatEntry& entry) {
-  return ReportExport::tr(entry.filter);
+// The dialog's filter of a format, in the interface's language.
+QString FilterText(const ReportFormatRow& format) {
+  return QString::fromUtf8(format.filter.In(InstalledLanguage()));
 }
 
 }  // namespace
-
-std::optional<ReportExport::Format> ReportFormatForSuffix(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("htm")) return ReportExport::Format::Html;
-  for (const FormatEntry& entry : kFormats) {
-    if (suffix == QLatin1String(entry.suffix)) return entry.format;
-  }
-  return std::nullopt;
-}
 
 ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), form_(form) {
   copy_ = new QAction(this);
@@ -80,18 +61,22 @@ ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), for
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     UseInterfaceLocale(dialog);
     QStringList filters;
-    for (const FormatEntry& entry : kFormats) filters << FilterText(entry);
+    const std::span<const ReportFormatRow> formats = ReportFormats();
+    for (const ReportFormatRow& format : formats) filters << FilterText(format);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QLatin1String(kFormats.front().suffix));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
-      const auto index = static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(f)));
-      dialog.setDefaultSuffix(QLatin1String(kFormats.at(index).suffix));
-    });
+    dialog.setDefaultSuffix(QLatin1String(formats.front().suffix));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, filters, formats](const QString& f) {
+              const auto index =
+                  static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(f)));
+              dialog.setDefaultSuffix(QLatin1String(formats[index].suffix));
+            });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().front();
-    const auto index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-    return std::pair(path, ReportFormatForSuffix(path).value_or(
-                               kFormats.at(static_cast<std::size_t>(index)).format));
+    const auto index = static_cast<std::size_t>(
+        std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    const ReportFormatRow* bySuffix = ReportFormatForSuffix(path);
+    return std::pair(path, bySuffix ? bySuffix->format : formats[index].format);
   };
 }
 
@@ -127,28 +112,24 @@ void ReportExport::CopyLines(bool selectedOnly) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
+ReportPage ReportExport::Page() const {
+  ReportPage page;
+  page.name = runProject_;
+  page.source = ReportSourceOf(form_.LastRun());
+  page.source.projectName = runProject_;
+  if (analysisRows) page.analysis = analysisRows();
+  return page;
+}
+
 ReportDocument ReportExport::Document() const {
-  ReportSource source = ReportSourceOf(form_.LastRun());
-  source.projectName = runProject_;
-  return MakeReportDocument(source, QDateTime::currentDateTime(),
-                            extraSections ? extraSections() : std::vector<DocumentSection>{});
+  return DocumentOf(Page(), QDateTime::currentDateTime());
 }
 
 bool ReportExport::SaveReport(const QString& path, Format format) {
-  const ReportDocument document = Document();
-  const auto failure = ReplaceFile(path, [&](QIODevice& file) {
-    switch (format) {
-      case Format::Text:
-        file.write(ReportPlainText(document.lines).toUtf8());
-        break;
-      case Format::Html:
-        file.write(ReportHtml(document));
-        break;
-      case Format::Pdf:
-        WriteReportPdf(file, {document});
-        break;
-    }
-  });
+  const ReportFormatRow* row = FindReportFormat(format);
+  const std::vector<ReportPage> pages{Page()};
+  const QDateTime now = QDateTime::currentDateTime();
+  const auto failure = ReplaceFile(path, [&](QIODevice& file) { row->write(file, pages, now); });
   if (!failure) return true;
   form_.ShowFailure(tr("Не удалось сохранить отчет «%1».\n%2"),
                     {QDir::toNativeSeparators(path), *failure});

@@ -7,20 +7,22 @@
 #include <optional>
 #include <vector>
 
+#include "analysis_rows.h"
 #include "report_document.h"
+#include "report_formats.h"
 
 class QAction;
 class QPoint;
 class TForm1;
 
-// The report out of the window: copied to the clipboard, saved as text, HTML or PDF, and
+// The report out of the window: copied to the clipboard, saved as text, HTML, PDF or JSON, and
 // printed with a preview, all from the window's record of its last run: the document holds
 // the inputs of the run that wrote the report, even when the fields have changed since.
 class ReportExport : public QObject {
   Q_OBJECT
 
  public:
-  enum class Format { Text, Html, Pdf };
+  using Format = ReportFormat;
 
   ReportExport(TForm1& form, QObject* parent);
 
@@ -34,7 +36,8 @@ class ReportExport : public QObject {
   bool SaveReport(const QString& path, Format format);
   // Opens the print preview, loading the print module on first use.
   void Print();
-  // The document of the report the list holds.
+  // The report the list holds, as it is saved, and its printable document.
+  ReportPage Page() const;
   ReportDocument Document() const;
 
   // The name of the project the inputs came from, shown in the document.
@@ -43,8 +46,8 @@ class ReportExport : public QObject {
   // The report's file dialog: the chosen file and format, nothing when the user cancels.
   // Tests put their own in place.
   std::function<std::optional<std::pair<QString, Format>>()> askReportPath;
-  // Further sections of the document after the report; the loss analysis fills it.
-  std::function<std::vector<DocumentSection>()> extraSections;
+  // The loss analysis of the report, when the loss window holds one: saved with it.
+  std::function<std::vector<AnalysisRow>()> analysisRows;
   // Where «Печать…» looks for the print module (print_module.h); tests put their own.
   QStringList printModuleFolders;
 
@@ -62,6 +65,3 @@ class ReportExport : public QObject {
   QString projectName_;
   QString runProject_;  // the project of the run whose report the list holds
 };
-
-// The format a file name's suffix asks for; nothing for another suffix.
-std::optional<ReportExport::Format> ReportFormatForSuffix(const QString& path);

@@ -45,15 +45,9 @@ ProgramWindow::ProgramWindow(QWidget* parent) : TForm1(parent) {
   added->addMenu(LanguageMenu);
   KeysInEveryWindow(added);
   AddFieldRoutes(*this);
-  // The loss analysis follows the report in the document whenever its window holds figures,
-  // in the language and separator of the report.
-  fileMenu_->reportExport()->extraSections = [this] {
-    std::vector<DocumentSection> sections;
-    if (const std::vector<AnalysisRow> rows = lossWindow_->Rows(); !rows.empty()) {
-      sections.push_back(AnalysisSection(rows, LastRun().language, LastRun().decimalSeparator));
-    }
-    return sections;
-  };
+  // The loss analysis is saved and printed with the report whenever its window holds
+  // figures, in the language and separator of the report.
+  fileMenu_->reportExport()->analysisRows = [this] { return lossWindow_->Rows(); };
 }
 
 // The file menu watches the report and reads the fields: it goes before the controls.
