@@ -87,7 +87,7 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
   const Catalogue& catalogue = BuiltInCatalogue();
   const Material* found = catalogue.FindMaterial(material->toStdString());
   if (!found) {
-    error = "unknown material " + material->toStdString();
+    error = "unknown material " + material->toStdString() + " (--list-materials lists them)";
     return std::nullopt;
   }
   analysis.material_ = *found;
