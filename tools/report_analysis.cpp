@@ -48,7 +48,7 @@ bool ParseAnalysisChoices(const std::optional<QString>& lossData,
   if (maxCoreTemperature) {
     bool ok = false;
     const double value = maxCoreTemperature->toDouble(&ok);
-    if (auto beyond = BeyondLimit("the maximum core temperature °C", ok ? value : std::nan(""),
+    if (auto beyond = BeyondLimit("the maximum core temperature", "°C", ok ? value : std::nan(""),
                                   kLeastMaxCoreC, kMostMaxCoreC)) {
       error = *beyond;
       return false;

@@ -812,7 +812,7 @@ cm³</translation>
     </message>
     <message>
         <source>Проницаемость</source>
-        <translation>Permeability</translation>
+        <translation>Material permeability</translation>
     </message>
     <message>
         <source>Индукция dB</source>
@@ -1225,15 +1225,15 @@ cm³</translation>
     </message>
     <message>
         <source>Изол. 1, мм</source>
-        <translation>Grade 1 outer dia., mm</translation>
+        <translation>Grade 1 overall dia., mm</translation>
     </message>
     <message>
         <source>Изол. 2, мм</source>
-        <translation>Grade 2 outer dia., mm</translation>
+        <translation>Grade 2 overall dia., mm</translation>
     </message>
     <message>
         <source>Изол. 3, мм</source>
-        <translation>Grade 3 outer dia., mm</translation>
+        <translation>Grade 3 overall dia., mm</translation>
     </message>
     <message>
         <source>Сечение, мм²</source>
