@@ -740,14 +740,14 @@ cm³</translation>
     </message>
     <message>
         <source>модуль другой разрядности</source>
-        <translation>a module of another word size</translation>
+        <translation>a module built for another word size</translation>
     </message>
 </context>
 <context>
     <name>PluginLibrary</name>
     <message>
         <source>библиотека другой сборки («%1», а программа — «%2»)</source>
-        <translation>a library of another build (“%1”, while the program is “%2”)</translation>
+        <translation>a library from another build (“%1”; the program is “%2”)</translation>
     </message>
     <message>
         <source>другая версия окна</source>
