@@ -1225,19 +1225,19 @@ cm³</translation>
     </message>
     <message>
         <source>Изол. 1, мм</source>
-        <translation>Grade 1 overall dia., mm</translation>
+        <translation>Gr. 1 OD, mm</translation>
     </message>
     <message>
         <source>Изол. 2, мм</source>
-        <translation>Grade 2 overall dia., mm</translation>
+        <translation>Gr. 2 OD, mm</translation>
     </message>
     <message>
         <source>Изол. 3, мм</source>
-        <translation>Grade 3 overall dia., mm</translation>
+        <translation>Gr. 3 OD, mm</translation>
     </message>
     <message>
         <source>Сечение, мм²</source>
-        <translation>Copper area, mm²</translation>
+        <translation>Area, mm²</translation>
     </message>
     <message>
         <source>R 20 °C, Ом/м</source>
