@@ -69,7 +69,7 @@ bool ParseAnalysisChoices(const std::optional<QString>& lossData,
   if (maxCoreTemperature) {
     bool ok = false;
     const double value = maxCoreTemperature->toDouble(&ok);
-    if (auto beyond = BeyondLimit("the maximum core temperature °C", ok ? value : std::nan(""),
+    if (auto beyond = BeyondLimit("the maximum core temperature", "°C", ok ? value : std::nan(""),
                                   kLeastMaxCoreC, kMostMaxCoreC)) {
       error = *beyond;
       return false;
@@ -108,7 +108,7 @@ std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::
   const Catalogue& catalogue = BuiltInCatalogue();
   const Material* found = catalogue.FindMaterial(material->toStdString());
   if (!found) {
-    error = "unknown material " + material->toStdString();
+    error = "unknown material " + material->toStdString() + " (--list-materials lists them)";
     return std::nullopt;
   }
   analysis.material_ = *found;

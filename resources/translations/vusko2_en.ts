@@ -516,7 +516,7 @@ cm³</translation>
     </message>
     <message>
         <source>Не помещаются</source>
-        <translation>Do not fit</translation>
+        <translation>Windings do not fit</translation>
     </message>
     <message>
         <source>Витков первички (частота как введена)</source>
@@ -595,7 +595,7 @@ cm³</translation>
     </message>
     <message>
         <source>Итог: %1. Потери %2 Вт, перегрев %3 К.</source>
-        <translation>Verdict: %1. Loss %2 W, temperature rise %3 K.</translation>
+        <translation>Verdict: %1. Total loss %2 W, temperature rise %3 K.</translation>
     </message>
     <message>
         <source>ru_RU</source>
@@ -628,7 +628,7 @@ cm³</translation>
     </message>
     <message>
         <source>Размах индукции от пика до пика. Поле «Индукция dB» главного окна — он же в однотактном прямоходовом и обратноходовом, его половина (амплитуда) в двухтактных.</source>
-        <translation>Flux swing peak to peak. The main window&apos;s flux field holds it in the single-ended forward and the flyback, and half of it, the peak flux density, in the double-ended modes.</translation>
+        <translation>Flux density swing ΔB, peak to peak. The main window&apos;s flux field holds it in the single-ended forward and the flyback; in the double-ended modes it holds half of it, the peak flux density Bpk.</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@ cm³</translation>
     </message>
     <message>
         <source>Кюри, °C</source>
-        <translation>Curie, °C</translation>
+        <translation>Curie point, °C</translation>
     </message>
     <message>
         <source>Частоты, кГц</source>
@@ -690,11 +690,11 @@ cm³</translation>
     </message>
     <message>
         <source>Взять в поле «Индукция dB»: %1 Тл</source>
-        <translation>Put into the flux density field: %1 T</translation>
+        <translation>Set the flux density field to %1 T</translation>
     </message>
     <message>
         <source>Взять в поле «Индукция dB»</source>
-        <translation>Put into the flux density field</translation>
+        <translation>Set the flux density field</translation>
     </message>
     <message>
         <source>Нет материала с таким именем.</source>
@@ -702,7 +702,7 @@ cm³</translation>
     </message>
     <message>
         <source>%1 (%2, %3): μi %4 в поле «Проницаемость». Bsat %5 мТл при 25 °C, %6 мТл при 100 °C.</source>
-        <translation>%1 (%2, %3): μi %4 into the “Permeability” field. Bsat %5 mT at 25 °C, %6 mT at 100 °C.</translation>
+        <translation>%1 (%2, %3): μi %4 goes into the “Permeability” field. Bsat %5 mT at 25 °C, %6 mT at 100 °C.</translation>
     </message>
     <message>
         <source> Диапазон частот источник не приводит.</source>
@@ -724,7 +724,7 @@ cm³</translation>
     <name>ModuleFile</name>
     <message>
         <source>файл обрезан: в нём %1 байт, а должно быть не меньше %2</source>
-        <translation>the file is cut short: it holds %1 bytes, and must hold at least %2</translation>
+        <translation>the file is truncated: it is %1 bytes long, and at least %2 bytes are needed</translation>
     </message>
     <message>
         <source>нет такого файла</source>
@@ -740,14 +740,14 @@ cm³</translation>
     </message>
     <message>
         <source>модуль другой разрядности</source>
-        <translation>a module of another word size</translation>
+        <translation>a module built for another word size</translation>
     </message>
 </context>
 <context>
     <name>PluginLibrary</name>
     <message>
         <source>библиотека другой сборки («%1», а программа — «%2»)</source>
-        <translation>a library of another build (“%1”, while the program is “%2”)</translation>
+        <translation>a library from another build (“%1”; the program is “%2”)</translation>
     </message>
     <message>
         <source>другая версия окна</source>
@@ -763,7 +763,7 @@ cm³</translation>
     </message>
     <message>
         <source>сборка не указана</source>
-        <translation>no build named</translation>
+        <translation>no build stated</translation>
     </message>
     <message>
         <source>Окно не загружено:
@@ -813,7 +813,7 @@ cm³</translation>
     <name>SettingsMessages</name>
     <message>
         <source>Файл «%1» не прочитан: в нём %2 байт, а в файле из шестнадцати строк полей не бывает больше %3.</source>
-        <translation>The file “%1” was not read: it holds %2 bytes, and a file of sixteen field lines holds no more than %3.</translation>
+        <translation>The file “%1” was not read: it is %2 bytes long, while a settings file of sixteen lines is never longer than %3 bytes.</translation>
     </message>
     <message>
         <source>Файл предпочтений «%1» — это %2, а не обычный файл: предпочтения не запоминаются.</source>
@@ -921,11 +921,11 @@ cm³</translation>
     </message>
     <message>
         <source>Файл настроек «%1» не сохранён: %2. Ничего не записано.</source>
-        <translation>Settings file “%1” not saved: %2. Nothing was written.</translation>
+        <translation>The settings file “%1” was not saved: %2. Nothing was written.</translation>
     </message>
     <message>
         <source>Файл настроек «%1» не прочитан: это %2, а не обычный файл.</source>
-        <translation>Settings file “%1” not read: it is %2, not a regular file.</translation>
+        <translation>The settings file “%1” was not read: it is %2, not a regular file.</translation>
     </message>
     <message>
         <source>Не удалось открыть файл настроек «%1»: %2.</source>
@@ -941,7 +941,7 @@ cm³</translation>
     </message>
     <message>
         <source>Файл настроек «%1», строка %2: «%3» — не целое число.</source>
-        <translation>Settings file “%1”, line %2: “%3” is not an integer.</translation>
+        <translation>The settings file “%1”, line %2: “%3” is not an integer.</translation>
     </message>
     <message>
         <source> Прежний файл не пропадёт: при выходе он будет сохранён как «%1».</source>
@@ -981,7 +981,7 @@ cm³</translation>
     </message>
     <message>
         <source>Это не файл проекта: в нём %1 КБ, а проект — шестнадцать коротких строк, не больше %2 КБ.</source>
-        <translation>This is not a project file: it holds %1 KB, and a project is sixteen short lines, never over %2 KB.</translation>
+        <translation>This is not a project file: it is %1 KB long, while a project is sixteen short lines, never over %2 KB.</translation>
     </message>
     <message>
         <source>Это не файл проекта: в строке %1 у проекта целое число, код вида сердечника или схемы, а здесь «%2».</source>
@@ -1107,19 +1107,19 @@ cm³</translation>
     </message>
     <message>
         <source>Изол. 1, мм</source>
-        <translation>Grade 1 outer dia., mm</translation>
+        <translation>Gr. 1 OD, mm</translation>
     </message>
     <message>
         <source>Изол. 2, мм</source>
-        <translation>Grade 2 outer dia., mm</translation>
+        <translation>Gr. 2 OD, mm</translation>
     </message>
     <message>
         <source>Изол. 3, мм</source>
-        <translation>Grade 3 outer dia., mm</translation>
+        <translation>Gr. 3 OD, mm</translation>
     </message>
     <message>
         <source>Сечение, мм²</source>
-        <translation>Copper area, mm²</translation>
+        <translation>Area, mm²</translation>
     </message>
     <message>
         <source>R 20 °C, Ом/м</source>

@@ -43,28 +43,29 @@ constexpr double kLongestWireM = kMostTurns * kLongestTurnM;
 std::optional<std::string> ImpossibleFigure(const CalcState& s, const DesignInput& d) {
   struct Limit {
     const char* figure;
+    const char* unit;
     double value;
     double least;
     double most;
   };
   const Limit limits[] = {
-      {"primary current A", s.PrimaryCurrent, 0, kMostCurrentA},
-      {"primary turns", s.PrimaryTurns, 0, kMostTurns},
-      {"secondary turns", s.SecondaryTurns, 0, kMostTurns},
-      {"primary strands", s.PrimaryStrands, 1, kMostStrands},
-      {"secondary strands", s.SecondaryStrands, 1, kMostStrands},
-      {"core cross-section m2", d.coreAreaM2, 0, kLargestCoreM * kLargestCoreM},
-      {"magnetic path m", d.pathLengthM, 0, kLongestTurnM},
-      {"winding length m", d.windingBreadthM, 0, kLongestTurnM},
-      {"primary wire m", d.primary.wireLengthM, 0, kLongestWireM},
-      {"secondary wire m", d.secondary.wireLengthM, 0, kLongestWireM},
-      {"primary wire diameter m", d.primary.minDiameterM, 0, kLargestCoreM},
-      {"primary wire diameter bound m", d.primary.maxDiameterM, 0, kLargestCoreM},
-      {"secondary wire diameter m", d.secondary.minDiameterM, 0, kLargestCoreM},
-      {"secondary wire diameter bound m", d.secondary.maxDiameterM, 0, kLargestCoreM},
+      {"primary current", "A", s.PrimaryCurrent, 0, kMostCurrentA},
+      {"primary turns", "", s.PrimaryTurns, 0, kMostTurns},
+      {"secondary turns", "", s.SecondaryTurns, 0, kMostTurns},
+      {"primary strands", "", s.PrimaryStrands, 1, kMostStrands},
+      {"secondary strands", "", s.SecondaryStrands, 1, kMostStrands},
+      {"core cross-section", "m²", d.coreAreaM2, 0, kLargestCoreM * kLargestCoreM},
+      {"magnetic path length", "m", d.pathLengthM, 0, kLongestTurnM},
+      {"winding breadth", "m", d.windingBreadthM, 0, kLongestTurnM},
+      {"primary wire length", "m", d.primary.wireLengthM, 0, kLongestWireM},
+      {"secondary wire length", "m", d.secondary.wireLengthM, 0, kLongestWireM},
+      {"primary wire diameter", "m", d.primary.minDiameterM, 0, kLargestCoreM},
+      {"largest primary wire diameter", "m", d.primary.maxDiameterM, 0, kLargestCoreM},
+      {"secondary wire diameter", "m", d.secondary.minDiameterM, 0, kLargestCoreM},
+      {"largest secondary wire diameter", "m", d.secondary.maxDiameterM, 0, kLargestCoreM},
   };
   for (const Limit& limit : limits) {
-    if (auto beyond = BeyondLimit(limit.figure, limit.value, limit.least, limit.most)) {
+    if (auto beyond = BeyondLimit(limit.figure, limit.unit, limit.value, limit.least, limit.most)) {
       return beyond;
     }
   }

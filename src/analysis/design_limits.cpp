@@ -39,9 +39,10 @@ std::optional<std::string> CoreTemperatureRefusal(double coreC) {
   return TemperatureRefusal("core temperature", coreC, kLowestCoreC, kHighestCoreC);
 }
 
-std::optional<std::string> BeyondLimit(const char* figure, double value, double least,
-                                       double most) {
+std::optional<std::string> BeyondLimit(const char* figure, std::string_view unit, double value,
+                                       double least, double most) {
   if (value >= least && value <= most) return std::nullopt;
-  return std::string(figure) + " " + FigureText(value) + ", not " + FigureText(least) + " to " +
-         FigureText(most);
+  const std::string inUnit = unit.empty() ? std::string() : " " + std::string(unit);
+  return std::string(figure) + " " + FigureText(value) + inUnit + ", not " + FigureText(least) +
+         " to " + FigureText(most) + inUnit;
 }

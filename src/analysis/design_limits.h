@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // What a transformer of a switch-mode supply can have. A figure past these is a typing slip
 // or an overflowed calculation, and an estimate made from it would be noise (negative or
@@ -42,8 +43,10 @@ inline constexpr double kLeastMaxCoreC = kLowestCoreC;
 inline constexpr double kMostMaxCoreC = kHighestCoreC;
 
 // The refusal of a figure that is NaN or outside `least` to `most`, naming the figure, its
-// value and the bounds ("primary strands 9e+18, not 1 to 100000"); nullopt otherwise.
-std::optional<std::string> BeyondLimit(const char* figure, double value, double least, double most);
+// value and the bounds, each in the unit when there is one ("primary strands 9e+18, not 1 to
+// 100000", "primary current 1e+15 A, not 0 to 100000 A"); nullopt otherwise.
+std::optional<std::string> BeyondLimit(const char* figure, std::string_view unit, double value,
+                                       double least, double most);
 
 // A value for messages: six significant digits, a point, an exponent for the very large or
 // small ("9e+18", "-300", "4.94066e-324"), "nan", "inf".

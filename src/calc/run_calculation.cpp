@@ -34,7 +34,7 @@ std::string HeaderModeName(const CalcView& view, std::uint8_t converterMode, Lan
   }
   std::string caption = mode->menuCaption.In(language);
   caption.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(caption.front())));
-  return "double-ended, " + caption;
+  return "Double-ended, " + caption;
 }
 
 RunEnd Stages(const RunContext& run) {

@@ -30,7 +30,7 @@ constexpr Wording kNotPositiveRefusal{
     "%1: размеры кольца должны быть больше нуля (в полях они округляются до 0,001 мм)",
     "%1: the ring's sizes must be above zero (the fields round them to 0.001 mm)"};
 constexpr Wording kInnerRefusal{"%1: внутренний диаметр должен быть меньше наружного",
-                                "%1: the inner diameter must be less than the outer"};
+                                "%1: the inner diameter must be smaller than the outer diameter"};
 constexpr Wording kUnknownRefusal{"%1: такого сердечника нет в справочнике",
                                   "%1: no such core in the catalogue"};
 // The size's name, the size and the largest size stand after the quoted name.

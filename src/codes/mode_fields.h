@@ -31,8 +31,8 @@ inline constexpr ModeFieldWording kFluxSwingField{
 inline constexpr ModeFieldWording kPeakFluxField{
     {"Индукция dB", "Peak flux Bpk, T"},
     {"Амплитуда индукции Bpk, Тл: сердечник перемагничивается от −Bpk до +Bpk, размах вдвое больше",
-     "Peak flux density Bpk in tesla: the core swings from −Bpk to +Bpk, twice this value "
-     "peak to peak"}};
+     "Peak flux density Bpk in tesla: the core swings from −Bpk to +Bpk, so the swing ΔB peak "
+     "to peak is twice this value"}};
 
 constexpr const ModeFieldWording& FluxFieldOf(std::uint8_t converterMode) {
   return FluxFieldIsPeak(converterMode) ? kPeakFluxField : kFluxSwingField;

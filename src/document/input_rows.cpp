@@ -39,15 +39,15 @@ constexpr FieldTexts kFieldTexts[kLastField] = {
     {{"Число жил в перв. обмотке", "Primary strands"}, {}},
     {{"Число жил во втор. обмотке", "Secondary strands"}, {}},
     {{"Зазор", "Air gap"}, kMillimetres},
-    {{"Проницаемость", "Permeability"}, {}},
-    {{"Индукция dB", "Flux swing ΔB"}, kTesla},
+    {{"Проницаемость", "Material permeability"}, {}},
+    {{"Индукция dB", "Flux density swing ΔB"}, kTesla},
     {{"Напр. выброса", "Spike voltage"}, kVolts},
-    {{"Максим. ток А", "Max. primary current"}, kAmperes},
+    {{"Максим. ток А", "Maximum primary current"}, kAmperes},
 };
 
 // The induction field where it holds the peak flux density, and the current field where it
 // holds the flyback's average input current: the Russian captions stay the window's.
-constexpr Wording kPeakFluxCaption{"Индукция dB", "Peak flux Bpk"};
+constexpr Wording kPeakFluxCaption{"Индукция dB", "Peak flux density Bpk"};
 constexpr Wording kInputCurrentCaption{"Максим. ток А", "Average input current"};
 
 const FieldTexts* TextsOf(int field) {

@@ -132,9 +132,9 @@ TEST(DesignFromRun, ImpossibleFiguresAreRefused) {
   const Case cases[] = {
       {7, "9e18", "primary strands 9e+18"},
       {8, "2e9", "secondary strands 2e+09"},  // past an int
-      {13, "1E15", "primary current A 1e+15"},
+      {13, "1E15", "primary current 1e+15 A, not 0 to "},
       {6, "1e7", "primary turns 1e+07"},
-      {3, "1e6", "core cross-section m2 10"},
+      {3, "1e6", "core cross-section 10 m², not 0 to "},
   };
   for (const Case& c : cases) {
     std::array<std::string, 14> fields = kForwardFields;

@@ -176,8 +176,8 @@ void LanguageTest::switchingPutsEveryTextInEnglishAndBack_data() {
       {1, 22, "Edit12/tip",
        "Амплитуда индукции Bpk, Тл: сердечник перемагничивается от −Bpk до +Bpk, размах вдвое "
        "больше",
-       "Peak flux density Bpk in tesla: the core swings from −Bpk to +Bpk, twice this value peak "
-       "to peak"},
+       "Peak flux density Bpk in tesla: the core swings from −Bpk to +Bpk, so the swing ΔB peak "
+       "to peak is twice this value"},
       {1, 1, "Label13", "Напр. выброса", "Spike voltage"},
       {1, 1, "Label14", "Максим. ток А", "Max. primary current, A"},
       // The flyback's current field is the average input current.

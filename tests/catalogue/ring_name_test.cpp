@@ -118,7 +118,7 @@ TEST(LookUpCore, InEnglish) {
       {"К28×16",
        "“К28×16”: a ring is named K, then outer diameter × inner diameter × height in "
        "mm, for example K28×16×9"},
-      {"К9×16×9", "“К9×16×9”: the inner diameter must be less than the outer"},
+      {"К9×16×9", "“К9×16×9”: the inner diameter must be smaller than the outer diameter"},
       {"K28x16x0,0001",
        "“K28x16x0,0001”: the ring's sizes must be above zero (the fields "
        "round them to 0.001 mm)"},

@@ -89,13 +89,13 @@ void ReportDocumentTest::inputsNamedForWhatTheModeMakesThem_data() {
   QTest::addColumn<int>("converterMode");
   QTest::addColumn<QString>("induction");  // Edit12's caption in English
   QTest::addColumn<QString>("current");    // Edit14's
-  QTest::newRow("single-ended") << 1 << "Flux swing ΔB"
-                                << "Max. primary current";
-  QTest::newRow("double-ended") << 21 << "Peak flux Bpk"
-                                << "Max. primary current";
-  QTest::newRow("double-ended, tapped") << 24 << "Peak flux Bpk"
-                                        << "Max. primary current";
-  QTest::newRow("flyback") << 3 << "Flux swing ΔB"
+  QTest::newRow("single-ended") << 1 << "Flux density swing ΔB"
+                                << "Maximum primary current";
+  QTest::newRow("double-ended") << 21 << "Peak flux density Bpk"
+                                << "Maximum primary current";
+  QTest::newRow("double-ended, tapped") << 24 << "Peak flux density Bpk"
+                                        << "Maximum primary current";
+  QTest::newRow("flyback") << 3 << "Flux density swing ΔB"
                            << "Average input current";
 }
 
