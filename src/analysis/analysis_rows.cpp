@@ -14,19 +14,20 @@ constexpr double kMicro = 1e6;  // µs per s, cm³ per m³
 constexpr double kKilo = 1e-3;  // kHz per Hz, kW per W
 
 RowValue Number(double value) {
-  return {RowValue::Type::Number, value, false, {}, std::nullopt};
+  return {RowValue::Type::Number, value, false, {}, std::nullopt, std::nullopt};
 }
 RowValue Count(int value) {
-  return {RowValue::Type::Count, static_cast<double>(value), false, {}, std::nullopt};
+  return {RowValue::Type::Count, static_cast<double>(value), false, {}, std::nullopt, std::nullopt};
 }
 RowValue YesNo(bool value) {
-  return {RowValue::Type::YesNo, std::nullopt, value, {}, std::nullopt};
+  return {RowValue::Type::YesNo, std::nullopt, value, {}, std::nullopt, std::nullopt};
 }
 RowValue Name(std::string name, std::optional<Bilingual> shown = std::nullopt) {
-  return {RowValue::Type::Name, std::nullopt, false, std::move(name), std::move(shown)};
+  return {RowValue::Type::Name, std::nullopt,     false,
+          std::move(name),      std::move(shown), std::nullopt};
 }
 RowValue MaybeNumber(const std::optional<double>& value) {
-  return {RowValue::Type::Number, value, false, {}, std::nullopt};
+  return {RowValue::Type::Number, value, false, {}, std::nullopt, std::nullopt};
 }
 
 const Bilingual kNoData{"нет данных", "no data"};
