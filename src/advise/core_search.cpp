@@ -1,14 +1,18 @@
 #include "core_search.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "calc_error.h"
 #include "catalogue_inputs.h"
 #include "checked_integer.h"
+#include "converter_modes.h"
 #include "core_design.h"
 #include "core_loss.h"
 #include "parse_number.h"
+#include "remanence.h"
 
 namespace {
 
@@ -121,15 +125,21 @@ enum class Outcome {
   SurelyInAGap
 };
 
+// Whether no turns between two points of these outcomes can be accepted: only where both
+// have the same reason told from the flux alone, which moves one way with the turns. A reason
+// found by a run (the verdict, the loss data's range, a limit) holds for that point only: the
+// wire sizes, and with them the copper loss and the temperature, step with the turns.
 bool SameReason(Outcome a, Outcome b) {
-  return a == b && a != Outcome::SurelyInAGap;
+  const bool fromFlux = a == Outcome::SurelyOverMargin || a == Outcome::SurelyBelowData ||
+                        a == Outcome::SurelyAboveData;
+  return a == b && fromFlux;
 }
 
-Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits) {
+Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits, double remanenceT) {
   if (r.verdict != Verdict::Ok) return Outcome::Rejected;
   if (!r.lossModel.inRange || r.coreLossW < 0) return Outcome::OutsideData;
-  if (r.temperatureRiseK > limits.maxTemperatureRiseK ||
-      (r.fluxMarginT && *r.fluxMarginT < limits.minFluxMarginT)) {
+  if (r.temperatureRiseK > limits.maxTemperatureRiseK || r.totalLossW > limits.maxTotalLossW ||
+      (r.fluxMarginT && *r.fluxMarginT - remanenceT < limits.minFluxMarginT)) {
     return Outcome::OverLimit;
   }
   return Outcome::Accepted;
@@ -145,6 +155,7 @@ constexpr double kForetoldShare = 1 - 1e-4;
 struct Best {
   int turns = 0;
   std::optional<AnalysisResult> result;
+  DesignFields fields;  // the fields it was run from
 };
 
 // The largest saturation induction a material has at any temperature (SaturationAt lies
@@ -166,6 +177,8 @@ class MaterialSearch {
         request_(request),
         prune_(request.prune),
         mostSaturationT_(MostSaturation(material)),
+        remanence_(
+            RemanenceAllowance(designs.TopologyOfDesign(), designs.EnteredGapMm() > 0, material)),
         dataSpan_(LossDataFluxSpan(material, request.frequencyHz, request.choices.lossData)) {}
 
   // The search compares losses only: the strand suggestions are left out here and taken for
@@ -191,9 +204,11 @@ class MaterialSearch {
     }
     AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
                                StrandAdvice::Skip, request_.choices);
-    const Outcome outcome = Judge(r, request_.limits);
+    const Outcome outcome = Judge(r, request_.limits, remanence_.allowanceT);
     if (outcome != Outcome::Accepted) return outcome;
-    if (!best_.result || r.totalLossW < best_.result->totalLossW) best_ = {turns, std::move(r)};
+    if (!best_.result || r.totalLossW < best_.result->totalLossW) {
+      best_ = {turns, std::move(r), {}};
+    }
     return outcome;
   }
 
@@ -207,7 +222,8 @@ class MaterialSearch {
     // Allows for the rounding of the product that gives the run's peak flux density.
     constexpr double kFluxToleranceT = 1e-9;
     if (mostSaturationT_) {
-      const double margin = kSaturationShare * *mostSaturationT_ - peakT + kFluxToleranceT;
+      const double margin =
+          kSaturationShare * *mostSaturationT_ - peakT - remanence_.allowanceT + kFluxToleranceT;
       if (margin <= 0 || margin < request_.limits.minFluxMarginT) {
         return Outcome::SurelyOverMargin;
       }
@@ -251,13 +267,32 @@ class MaterialSearch {
            kSettledWithinK;
   }
 
-  // The best turns found, their figures with the strand suggestions.
+  // The best turns found, their figures with the strand suggestions; wound with the strands
+  // suggested where that design is accepted and loses less.
   Best Result() const {
     if (!best_.result) return {};
     const auto& design = designs_.At(best_.turns);
-    return {best_.turns, Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
-                                 StrandAdvice::Give, request_.choices)};
+    Best plain{best_.turns,
+               Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
+                       StrandAdvice::Give, request_.choices),
+               designs_.FieldsAt(best_.turns)};
+    const auto suggested = [](const WindingFigures& w, int own) {
+      return w.strands ? w.strands->strands : own;
+    };
+    const int primary = suggested(plain.result->primary, design->primary.strands);
+    const int secondary = suggested(plain.result->secondary, design->secondary.strands);
+    if (primary == design->primary.strands && secondary == design->secondary.strands) return plain;
+    Best stranded{best_.turns, std::nullopt, {}};
+    const auto again = designs_.StrandedAt(best_.turns, primary, secondary, stranded.fields);
+    if (!again) return plain;
+    stranded.result = Analyse(*again, material_, core_, wires_, request_.ambientC, std::nullopt,
+                              StrandAdvice::Give, request_.choices);
+    const bool better =
+        Judge(*stranded.result, request_.limits, remanence_.allowanceT) == Outcome::Accepted &&
+        stranded.result->totalLossW < plain.result->totalLossW;
+    return better ? stranded : plain;
   }
+  const Remanence& RemanenceTaken() const { return remanence_; }
   bool Found() const { return best_.result.has_value(); }
   int BestTurns() const { return best_.turns; }
 
@@ -269,21 +304,10 @@ class MaterialSearch {
   const AdviceRequest& request_;
   bool prune_ = true;
   std::optional<double> mostSaturationT_;
+  Remanence remanence_;
   FluxSpan dataSpan_;
   Best best_;
 };
-
-// Every whole turn strictly between grid points `from` and `to` that fail for different
-// reasons: accepted turns may lie between. Not by bisection for where one reason gives way to
-// the other: the reasons do not hold over unbroken runs of turns (a core near the upper
-// temperature of the loss curves is inside and outside their data by turns, as the copper
-// loss steps with the wire), and a bisection misses what lies between. Pruning skips the turns
-// that surely give no accepted design.
-void TryBetween(MaterialSearch& search, int from, int to) {
-  for (int n = from + 1; n < to; ++n) {
-    if (!search.Skips(n)) search.Try(n);
-  }
-}
 
 // The order the grid's points are tried in: first a coarse pass over the whole range, every
 // kCoarseStride-th point and the last, which finds a low loss early; then the others, the
@@ -307,11 +331,28 @@ std::vector<std::size_t> NearestFirst(std::size_t size, std::size_t centre) {
   return order;
 }
 
-// The least loss over the grid, then every whole turn between the grid points either side.
-// Where the grid finds nothing, the accepted turns may lie between two grid points that fail
-// for different reasons. A grid point that surely gives no accepted design has the reason
-// told without a run (SurelyRejected), analysed or not, so that the search between the grid's
-// points is the same with pruning as without; pruning leaves such points unrun.
+// The turns off the grid that are still to be tried: every whole turn strictly between two
+// neighbouring grid points, unless both fail for the same reason told from the flux alone
+// (SameReason), which no turn between them can escape; nearest to `centre` first, where the
+// floors of the copper and core losses then leave most of them unanalysed.
+std::vector<int> TurnsBetween(const std::vector<int>& grid, const std::vector<Outcome>& outcomes,
+                              int centre) {
+  std::vector<int> turns;
+  for (std::size_t i = 1; i < grid.size(); ++i) {
+    if (SameReason(outcomes[i], outcomes[i - 1])) continue;
+    for (int n = grid[i - 1] + 1; n < grid[i]; ++n) turns.push_back(n);
+  }
+  std::stable_sort(turns.begin(), turns.end(),
+                   [centre](int a, int b) { return std::abs(a - centre) < std::abs(b - centre); });
+  return turns;
+}
+
+// The least loss over the grid, then over every other whole turn of the range that may be
+// accepted: each is tried, or left out because its flux surely fails (SurelyRejected) or its
+// floors of the core and copper losses reach the least loss found (MaterialSearch::Try). A
+// grid point that surely gives no accepted design has the reason told without a run, analysed
+// or not, so that the search between the grid's points is the same with pruning as without;
+// pruning leaves such points unrun.
 Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool prune) {
   std::vector<Outcome> outcomes(grid.size(), Outcome::NoDesign);
   const auto tryAt = [&](std::size_t i) {
@@ -328,21 +369,59 @@ Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool p
     return static_cast<std::size_t>(at - grid.begin());
   };
   for (std::size_t i : NearestFirst(grid.size(), search.Found() ? bestIndex() : 0)) tryAt(i);
-  if (!search.Found()) {
-    for (std::size_t i = 1; i < grid.size(); ++i) {
-      if (SameReason(outcomes[i], outcomes[i - 1])) continue;
-      TryBetween(search, grid[i - 1], grid[i]);
-    }
-    return search.Result();
-  }
-  const std::size_t at = bestIndex();
-  const int from = at == 0 ? grid[at] : grid[at - 1] + 1;
-  const int to = at + 1 == grid.size() ? grid[at] : grid[at + 1] - 1;
-  for (int n = from; n <= to; ++n) {
-    if (std::binary_search(grid.begin(), grid.end(), n)) continue;
+  const int centre = search.Found() ? search.BestTurns() : grid.front();
+  for (int n : TurnsBetween(grid, outcomes, centre)) {
     if (!search.Skips(n)) search.Try(n);
   }
   return search.Result();
+}
+
+double FieldNumber(const DesignFields& fields, int field) {
+  try {
+    return ParseNumber(fields.fields[field - 1]);
+  } catch (const CalcError&) {
+    return 0;
+  }
+}
+
+Candidate CandidateOf(const Core& core, const Material& material, Best best,
+                      const Remanence& remanence) {
+  Candidate c;
+  c.core = &core;
+  c.material = &material;
+  c.fields = std::move(best.fields);
+  c.turns = best.turns;
+  c.swingT = FieldNumber(c.fields, kFieldInductionSwing);
+  c.gapMm = FieldNumber(c.fields, kFieldAirGap);
+  c.strandsPrimary = static_cast<int>(FieldNumber(c.fields, kFieldPrimaryStrands));
+  c.strandsSecondary = static_cast<int>(FieldNumber(c.fields, kFieldSecondaryStrands));
+  c.remanenceT = remanence.allowanceT;
+  c.result = std::move(*best.result);
+  c.fluxMarginT = c.result.fluxMarginT.value_or(0) - remanence.allowanceT;
+  return c;
+}
+
+// The candidates of `materials` on one core's designs, added to `out`.
+void SearchCore(CoreDesigns& designs, const Core& core,
+                const std::vector<const Material*>& materials, const std::vector<WireSize>& wires,
+                const AdviceRequest& request, double swingCeilingT, std::vector<Candidate>& out) {
+  if (!designs.Aim(request.frequencyHz)) return;
+  const std::vector<int> grid = TurnsGrid(RangeOf(designs, swingCeilingT, request.prune));
+  if (grid.empty()) return;
+  const std::optional<CoreInput> coreInput = CoreInputOf(core);
+  for (const Material* material : materials) {
+    MaterialSearch search(designs, *material, coreInput, wires, request);
+    Best best = SearchMaterial(search, grid, request.prune);
+    if (best.result)
+      out.push_back(CandidateOf(core, *material, std::move(best), search.RemanenceTaken()));
+  }
+}
+
+// Edit11 for a powder ring: its material's initial permeability.
+std::string PermeabilityText(double permeability) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, permeability).ptr;
+  return std::string(buffer, end);
 }
 
 }  // namespace
@@ -375,23 +454,27 @@ std::vector<int> TurnsGrid(const TurnsRange& range) {
 std::vector<Candidate> AdviseCore(const Core& core, const CalcState& state,
                                   const std::vector<WireSize>& wires, const AdviceRequest& request,
                                   double swingCeilingT) {
-  CoreDesigns designs(state, request.design, core);
-  if (!designs.Aim(request.frequencyHz)) return {};
-  const std::vector<int> grid = TurnsGrid(RangeOf(designs, swingCeilingT, request.prune));
-  if (grid.empty()) return {};
-  const std::optional<CoreInput> coreInput = CoreInputOf(core);
   std::vector<Candidate> out;
+  const bool ring = core.shape == CoreShape::Ring;
+  if (!ring || !IsFlyback(request.design.converterMode)) {
+    // A ring is not gapped: its report keeps the design's gap, and a converter that needs one
+    // gets a red report on it.
+    CoreDesigns designs(
+        state, request.design, core,
+        ring ? CoreDesigns::GapRule::AsEntered : CoreDesigns::GapRule::AtLeastMinimum);
+    SearchCore(designs, core, request.materials, wires, request, swingCeilingT, out);
+    return out;
+  }
+  // A flyback stores its energy in a gap, which a ferrite ring cannot have; a powder ring
+  // carries it distributed in the material, at the material's own permeability and no gap
+  // more.
+  DesignFields design = request.design;
+  design.fields[kFieldAirGap - 1] = "0";
   for (const Material* material : request.materials) {
-    MaterialSearch search(designs, *material, coreInput, wires, request);
-    Best best = SearchMaterial(search, grid, request.prune);
-    if (!best.result) continue;
-    Candidate& c = out.emplace_back();
-    c.core = &core;
-    c.material = material;
-    c.fields = designs.FieldsAt(best.turns);
-    c.turns = best.turns;
-    c.swingT = ParseNumber(c.fields.fields[kFieldInductionSwing - 1]);
-    c.result = std::move(*best.result);
+    if (material->kind != MaterialKind::Powder || !(material->initialPermeability > 0)) continue;
+    CoreDesigns designs(state, design, core, CoreDesigns::GapRule::AsEntered,
+                        PermeabilityText(material->initialPermeability));
+    SearchCore(designs, core, {material}, wires, request, swingCeilingT, out);
   }
   return out;
 }
