@@ -93,6 +93,21 @@ struct Candidate {
   bool pareto = false;
 };
 
+// Why the pairs of a core and a material that give no candidate give none, each counted once
+// under the furthest its designs got: no turns at which the windings fit the window (or no
+// design at all), designs that fit but whose verdict is not "ok" (a red report, overheating,
+// saturation), designs outside the loss data, designs over a limit of the request.
+struct AdviceTally {
+  std::size_t pairs = 0;  // of core and material searched
+  std::size_t accepted = 0;
+  std::size_t noFit = 0;
+  std::size_t notOk = 0;
+  std::size_t outsideData = 0;
+  std::size_t overLimit = 0;
+
+  AdviceTally& operator+=(const AdviceTally& other);
+};
+
 // The materials with loss data (of the kind `choice` allows), in catalogue order.
 std::vector<const Material*> MaterialsWithLossData(
     const Catalogue& catalogue, LossDataChoice choice = LossDataChoice::Preferred);
@@ -100,5 +115,7 @@ std::vector<const Material*> MaterialsWithLossData(
 // The candidates whose verdict is "ok" within the limits, best first by the request's
 // ranking, with the Pareto front of volume against total loss marked. Runs the calculation
 // on copies of `state`; `wires` are the standard wires the analysis chooses from.
+// Where `tally` is given, it is told why the others gave none.
 std::vector<Candidate> Advise(const Catalogue& catalogue, const std::vector<WireSize>& wires,
-                              const CalcState& state, const AdviceRequest& request);
+                              const CalcState& state, const AdviceRequest& request,
+                              AdviceTally* tally = nullptr);

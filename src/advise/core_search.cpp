@@ -145,6 +145,36 @@ Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits, double remane
   return Outcome::Accepted;
 }
 
+// How far a design got, for the tally: a flux over the saturation margin told without a run
+// is over the limit of the margin (or the verdict's, at none), one beyond the loss data
+// outside them.
+enum class TallyStage { NoFit, NotOk, OutsideData, OverLimit, Accepted };
+
+TallyStage Stage(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Accepted:
+    case Outcome::NotBetter:
+      return TallyStage::Accepted;
+    case Outcome::Rejected:
+      return TallyStage::NotOk;
+    case Outcome::OutsideData:
+    case Outcome::SurelyBelowData:
+    case Outcome::SurelyAboveData:
+    case Outcome::SurelyInAGap:
+      return TallyStage::OutsideData;
+    case Outcome::OverLimit:
+    case Outcome::SurelyOverMargin:
+      return TallyStage::OverLimit;
+    case Outcome::NoDesign:
+      break;
+  }
+  return TallyStage::NoFit;
+}
+
+bool Fits(const DesignInput& d) {
+  return d.primary.maxDiameterM > 0 && d.secondary.maxDiameterM > 0;
+}
+
 // More than the temperature loop of the analysis leaves between the temperature it settles
 // at and the one the losses there give (0.01 K).
 constexpr double kSettledWithinK = 0.1;
@@ -189,6 +219,7 @@ class MaterialSearch {
     }
     const auto& design = designs_.At(turns);
     if (!design) return Outcome::NoDesign;
+    if (!Fits(*design)) return Note(Outcome::Rejected);
     // Once a loss is found, a design whose copper and core losses together surely reach it
     // is not analysed: it could not be the least. Its copper loss at any temperature it could
     // settle at has a floor, which heats the core by at least that much: the core loss floor
@@ -204,7 +235,7 @@ class MaterialSearch {
     }
     AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
                                StrandAdvice::Skip, request_.choices);
-    const Outcome outcome = Judge(r, request_.limits, remanence_.allowanceT);
+    const Outcome outcome = Note(Judge(r, request_.limits, remanence_.allowanceT));
     if (outcome != Outcome::Accepted) return outcome;
     if (!best_.result || r.totalLossW < best_.result->totalLossW) {
       best_ = {turns, std::move(r), {}};
@@ -239,7 +270,38 @@ class MaterialSearch {
 
   // Whether the search goes past `turns` without a run: pruning, where they surely give no
   // accepted design.
-  bool Skips(int turns) const { return prune_ && SurelyRejected(turns) != Outcome::Accepted; }
+  bool Skips(int turns) { return prune_ && NoteSure(SurelyRejected(turns)) != Outcome::Accepted; }
+
+  // Keeps the furthest a design of this material got, for the tally; returns `outcome`.
+  Outcome Note(Outcome outcome) {
+    furthest_ = std::max(furthest_, Stage(outcome));
+    return outcome;
+  }
+  // Likewise for a reason told without a run: its Accepted only says that the point may be.
+  Outcome NoteSure(Outcome outcome) {
+    return outcome == Outcome::Accepted ? outcome : Note(outcome);
+  }
+  // Counts this material under its reason, where it gave no candidate.
+  void Tally(AdviceTally& tally) const {
+    ++tally.pairs;
+    switch (furthest_) {
+      case TallyStage::NoFit:
+        ++tally.noFit;
+        return;
+      case TallyStage::NotOk:
+        ++tally.notOk;
+        return;
+      case TallyStage::OutsideData:
+        ++tally.outsideData;
+        return;
+      case TallyStage::OverLimit:
+        ++tally.overLimit;
+        return;
+      case TallyStage::Accepted:
+        ++tally.accepted;
+        return;
+    }
+  }
 
   double Least() const { return best_.result->totalLossW; }
 
@@ -307,6 +369,7 @@ class MaterialSearch {
   Remanence remanence_;
   FluxSpan dataSpan_;
   Best best_;
+  TallyStage furthest_ = TallyStage::NoFit;
 };
 
 // The order the grid's points are tried in: first a coarse pass over the whole range, every
@@ -356,7 +419,7 @@ std::vector<int> TurnsBetween(const std::vector<int>& grid, const std::vector<Ou
 Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool prune) {
   std::vector<Outcome> outcomes(grid.size(), Outcome::NoDesign);
   const auto tryAt = [&](std::size_t i) {
-    outcomes[i] = search.SurelyRejected(grid[i]);
+    outcomes[i] = search.NoteSure(search.SurelyRejected(grid[i]));
     if (outcomes[i] == Outcome::Accepted) {
       outcomes[i] = search.Try(grid[i]);
     } else if (!prune) {
@@ -404,16 +467,24 @@ Candidate CandidateOf(const Core& core, const Material& material, Best best,
 // The candidates of `materials` on one core's designs, added to `out`.
 void SearchCore(CoreDesigns& designs, const Core& core,
                 const std::vector<const Material*>& materials, const std::vector<WireSize>& wires,
-                const AdviceRequest& request, double swingCeilingT, std::vector<Candidate>& out) {
-  if (!designs.Aim(request.frequencyHz)) return;
-  const std::vector<int> grid = TurnsGrid(RangeOf(designs, swingCeilingT, request.prune));
-  if (grid.empty()) return;
+                const AdviceRequest& request, double swingCeilingT, std::vector<Candidate>& out,
+                AdviceTally& tally) {
+  const bool aimed = designs.Aim(request.frequencyHz);
+  const std::vector<int> grid =
+      aimed ? TurnsGrid(RangeOf(designs, swingCeilingT, request.prune)) : std::vector<int>{};
+  if (grid.empty()) {
+    tally.pairs += materials.size();
+    tally.noFit += materials.size();
+    return;
+  }
   const std::optional<CoreInput> coreInput = CoreInputOf(core);
   for (const Material* material : materials) {
     MaterialSearch search(designs, *material, coreInput, wires, request);
     Best best = SearchMaterial(search, grid, request.prune);
-    if (best.result)
+    search.Tally(tally);
+    if (best.result) {
       out.push_back(CandidateOf(core, *material, std::move(best), search.RemanenceTaken()));
+    }
   }
 }
 
@@ -453,7 +524,7 @@ std::vector<int> TurnsGrid(const TurnsRange& range) {
 
 std::vector<Candidate> AdviseCore(const Core& core, const CalcState& state,
                                   const std::vector<WireSize>& wires, const AdviceRequest& request,
-                                  double swingCeilingT) {
+                                  double swingCeilingT, AdviceTally& tally) {
   std::vector<Candidate> out;
   const bool ring = core.shape == CoreShape::Ring;
   if (!ring || !IsFlyback(request.design.converterMode)) {
@@ -462,19 +533,23 @@ std::vector<Candidate> AdviseCore(const Core& core, const CalcState& state,
     CoreDesigns designs(
         state, request.design, core,
         ring ? CoreDesigns::GapRule::AsEntered : CoreDesigns::GapRule::AtLeastMinimum);
-    SearchCore(designs, core, request.materials, wires, request, swingCeilingT, out);
+    SearchCore(designs, core, request.materials, wires, request, swingCeilingT, out, tally);
     return out;
   }
   // A flyback stores its energy in a gap, which a ferrite ring cannot have; a powder ring
   // carries it distributed in the material, at the material's own permeability and no gap
   // more.
   DesignFields design = request.design;
-  design.fields[kFieldAirGap - 1] = "0";
+  design.fields[kFieldAirGap - 1] = std::string(1, '0');
   for (const Material* material : request.materials) {
-    if (material->kind != MaterialKind::Powder || !(material->initialPermeability > 0)) continue;
+    if (material->kind != MaterialKind::Powder || !(material->initialPermeability > 0)) {
+      ++tally.pairs;
+      ++tally.notOk;  // its report would ask for a gap the ring cannot have
+      continue;
+    }
     CoreDesigns designs(state, design, core, CoreDesigns::GapRule::AsEntered,
                         PermeabilityText(material->initialPermeability));
-    SearchCore(designs, core, {material}, wires, request, swingCeilingT, out);
+    SearchCore(designs, core, {material}, wires, request, swingCeilingT, out, tally);
   }
   return out;
 }
