@@ -221,6 +221,57 @@ TEST(Advice, PruningLosesNoCandidateForAFlybackOverTheWholeCatalogue) {
   EXPECT_EQ(Rows(pruned), Rows(AdviseOn(catalogue, request)));
 }
 
+// Every row the adviser returns for a single-ended forward, a flyback whose entered gap (0.1 mm)
+// is below what most cores need, and a bridge, over the whole catalogue: its fields give a
+// report without a red line (the gap at least the least the report asks for), the verdict "ok"
+// and the same figures through the ordinary rerun, with the gap and strands the row gives.
+// No ferrite ring for the flyback (it cannot be gapped); powder rings may be offered.
+TEST(Advice, EveryRowWorksAndReproducesWithItsGapAndStrands) {
+  DesignFields flyback = kFlyback;
+  flyback.fields[kFieldAirGap - 1] = "0,1";
+  const DesignFields bridge{
+      {"40", "24", "10", "", "155", "15", "40", "1", "1", "", "", "0,2", "", "2"}, 1, 21};
+  const struct {
+    const char* name;
+    DesignFields design;
+  } designs[] = {{"forward", kForward}, {"flyback", flyback}, {"bridge", bridge}};
+  const Catalogue& catalogue = BuiltInCatalogue();
+  const auto wires = StandardWires(catalogue);
+  for (const auto& d : designs) {
+    SCOPED_TRACE(d.name);
+    AdviceRequest request = Request(catalogue, {"N87", "Kool Mµ 60"});
+    request.limits = {};
+    request.design = d.design;
+    const auto cs = AdviseOn(catalogue, request);
+    EXPECT_GT(cs.size(), 10u);
+    int gapped = 0;
+    int stranded = 0;
+    for (const Candidate& c : cs) {
+      SCOPED_TRACE(c.core->name + " " + c.material->name);
+      const DesignReading reading = RerunDesign(CalcState{}, c.fields);
+      ASSERT_TRUE(reading.design);
+      EXPECT_FALSE(reading.design->reportWarns);
+      EXPECT_GE(c.gapMm, reading.minimumGapMm);
+      EXPECT_EQ(c.fields.fields[kFieldPrimaryStrands - 1], std::to_string(c.strandsPrimary));
+      EXPECT_EQ(c.fields.fields[kFieldSecondaryStrands - 1], std::to_string(c.strandsSecondary));
+      const AnalysisResult again =
+          Analyse(*reading.design, *c.material, CoreInputOf(*c.core), wires, 25);
+      EXPECT_EQ(again.verdict, Verdict::Ok);
+      EXPECT_DOUBLE_EQ(again.totalLossW, c.result.totalLossW);
+      EXPECT_LE(again.temperatureRiseK, kDefaultMaxRiseK);
+      if (&d.design == &designs[1].design) {
+        EXPECT_FALSE(c.core->shape == CoreShape::Ring && c.material->kind == MaterialKind::Ferrite);
+      }
+      gapped += c.gapMm > 0.1 + 1e-9;
+      stranded += c.strandsPrimary > 1 || c.strandsSecondary > 1;
+    }
+    if (&d.design == &designs[1].design) {
+      EXPECT_GT(gapped, 0);
+    }
+    RecordProperty(std::string(d.name) + "_stranded", stranded);
+  }
+}
+
 // Where no grid point of a core is accepted, the turns between two points that both lie
 // outside the loss data are searched when one lies above the data's fluxes and the other
 // below them. A push-pull converter (155 V to 15 V at 2 A) on a large ring of 78 at 200 kHz:
@@ -416,7 +467,7 @@ TEST(Ranking, VolumeLossWithinTheModelsAccuracyAndTheKnee) {
     double volume, loss;
   } figures[] = {{"P", 8, 1.00}, {"Q", 4, 1.02}, {"R", 2, 1.04}, {"S", 2, 1.06}, {"T", 1, 1.50}};
   std::vector<Core> cores;
-  for (const auto& f : figures) cores.push_back(Core{.name = f.name});
+  for (const auto& f : figures) cores.emplace_back().name = f.name;
   const Material material;
   const struct {
     Ranking ranking;
