@@ -139,6 +139,14 @@ std::optional<DesignInput> CoreDesigns::RunWithGap(DesignFields& fields) const {
   return reading.design;
 }
 
+CoreDesigns CoreDesigns::WithStrands(int primaryStrands, int secondaryStrands) const {
+  CoreDesigns other = *this;
+  other.runs_.clear();
+  other.base_.fields[kFieldPrimaryStrands - 1] = std::to_string(primaryStrands);
+  other.base_.fields[kFieldSecondaryStrands - 1] = std::to_string(secondaryStrands);
+  return other;
+}
+
 std::optional<DesignInput> CoreDesigns::StrandedAt(int turns, int primaryStrands,
                                                    int secondaryStrands,
                                                    DesignFields& fields) const {

@@ -35,6 +35,9 @@ class CoreDesigns {
   // fields; not kept.
   std::optional<DesignInput> StrandedAt(int turns, int primaryStrands, int secondaryStrands,
                                         DesignFields& fields) const;
+  // The same core's designs with the strands of the windings (Edit8, Edit9) replaced; not yet
+  // aimed.
+  CoreDesigns WithStrands(int primaryStrands, int secondaryStrands) const;
   // The design's own air gap, mm (0 where Edit10 is empty or no number).
   double EnteredGapMm() const { return enteredGapMm_; }
   double SwingAt(int turns) const { return turnsTimesSwing_ / turns; }

@@ -171,6 +171,14 @@ TallyStage Stage(Outcome outcome) {
   return TallyStage::NoFit;
 }
 
+// Over the limit of the rise or of the loss, and within the flux margin: what a winding of
+// less loss may bring within the limits.
+bool OverByHeatOrLoss(const AnalysisResult& r, const AdviceLimits& limits, double remanenceT) {
+  const bool fluxWithin = !r.fluxMarginT || *r.fluxMarginT - remanenceT >= limits.minFluxMarginT;
+  return fluxWithin &&
+         (r.temperatureRiseK > limits.maxTemperatureRiseK || r.totalLossW > limits.maxTotalLossW);
+}
+
 bool Fits(const DesignInput& d) {
   return d.primary.maxDiameterM > 0 && d.secondary.maxDiameterM > 0;
 }
@@ -236,6 +244,12 @@ class MaterialSearch {
     AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
                                StrandAdvice::Skip, request_.choices);
     const Outcome outcome = Note(Judge(r, request_.limits, remanence_.allowanceT));
+    if (outcome == Outcome::OverLimit &&
+        OverByHeatOrLoss(r, request_.limits, remanence_.allowanceT) &&
+        (!nearest_ || r.totalLossW < nearestLossW_)) {
+      nearest_ = turns;
+      nearestLossW_ = r.totalLossW;
+    }
     if (outcome != Outcome::Accepted) return outcome;
     if (!best_.result || r.totalLossW < best_.result->totalLossW) {
       best_ = {turns, std::move(r), {}};
@@ -355,6 +369,23 @@ class MaterialSearch {
     return better ? stranded : plain;
   }
   const Remanence& RemanenceTaken() const { return remanence_; }
+
+  // Where nothing was accepted: the strands the analysis suggests at the turns that came
+  // nearest, over the limit of the rise or the loss only, where they differ from the
+  // design's; a winding of those strands loses less and may come within the limits.
+  std::optional<std::pair<int, int>> StrandsToRetry() const {
+    if (best_.result || !nearest_) return std::nullopt;
+    const auto& design = designs_.At(*nearest_);
+    const AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC,
+                                     std::nullopt, StrandAdvice::Give, request_.choices);
+    const int primary = r.primary.strands ? r.primary.strands->strands : design->primary.strands;
+    const int secondary =
+        r.secondary.strands ? r.secondary.strands->strands : design->secondary.strands;
+    if (primary == design->primary.strands && secondary == design->secondary.strands) {
+      return std::nullopt;
+    }
+    return std::pair(primary, secondary);
+  }
   bool Found() const { return best_.result.has_value(); }
   int BestTurns() const { return best_.turns; }
 
@@ -370,6 +401,8 @@ class MaterialSearch {
   FluxSpan dataSpan_;
   Best best_;
   TallyStage furthest_ = TallyStage::NoFit;
+  std::optional<int> nearest_;  // over the rise or loss limit only, at the least loss
+  double nearestLossW_ = 0;
 };
 
 // The order the grid's points are tried in: first a coarse pass over the whole range, every
@@ -468,7 +501,7 @@ Candidate CandidateOf(const Core& core, const Material& material, Best best,
 void SearchCore(CoreDesigns& designs, const Core& core,
                 const std::vector<const Material*>& materials, const std::vector<WireSize>& wires,
                 const AdviceRequest& request, double swingCeilingT, std::vector<Candidate>& out,
-                AdviceTally& tally) {
+                AdviceTally& tally, bool retryStrands = true) {
   const bool aimed = designs.Aim(request.frequencyHz);
   const std::vector<int> grid =
       aimed ? TurnsGrid(RangeOf(designs, swingCeilingT, request.prune)) : std::vector<int>{};
@@ -481,6 +514,22 @@ void SearchCore(CoreDesigns& designs, const Core& core,
   for (const Material* material : materials) {
     MaterialSearch search(designs, *material, coreInput, wires, request);
     Best best = SearchMaterial(search, grid, request.prune);
+    if (!best.result && retryStrands) {
+      if (const auto strands = search.StrandsToRetry()) {
+        // The whole search again with the suggested strands as the design's.
+        CoreDesigns stranded = designs.WithStrands(strands->first, strands->second);
+        std::vector<Candidate> again;
+        AdviceTally ignored;
+        SearchCore(stranded, core, {material}, wires, request, swingCeilingT, again, ignored,
+                   false);
+        if (!again.empty()) {
+          ++tally.pairs;
+          ++tally.accepted;
+          out.push_back(std::move(again.front()));
+          continue;
+        }
+      }
+    }
     search.Tally(tally);
     if (best.result) {
       out.push_back(CandidateOf(core, *material, std::move(best), search.RemanenceTaken()));

@@ -87,21 +87,28 @@ TEST_P(AgainstEveryTurn, TheAdviserFindsEachCoresLeastLossTurns) {
   request.design = designs[GetParam()];
   request.frequencyHz = kFrequencyHz;
   request.materials = {&n87};
-  std::map<std::string, int> advised;
+  // The rows by core: their turns, and whether they were searched again with the strands the
+  // analysis suggests (where no turn of the design's own winding was accepted).
+  std::map<std::string, std::pair<int, bool>> advised;
   for (const Candidate& c : Advise(catalogue, wires, CalcState{}, request)) {
-    advised[c.core->name] = c.turns;
+    const bool restranded = c.fields.fields[kFieldPrimaryStrands - 1] !=
+                                request.design.fields[kFieldPrimaryStrands - 1] ||
+                            c.fields.fields[kFieldSecondaryStrands - 1] !=
+                                request.design.fields[kFieldSecondaryStrands - 1];
+    advised[c.core->name] = {c.turns, restranded};
   }
   std::size_t found = 0;
   for (const Core& core : catalogue.cores) {
     const auto least = LeastOverEveryTurn(core, n87, request, wires);
     const auto at = advised.find(core.name);
     if (!least) {
-      EXPECT_EQ(at, advised.end()) << core.name;
+      // None with the design's winding: only one searched with other strands.
+      EXPECT_TRUE(at == advised.end() || at->second.second) << core.name;
       continue;
     }
     ++found;
     ASSERT_NE(at, advised.end()) << core.name << ": missed, best " << least->turns << " turns";
-    EXPECT_EQ(at->second, least->turns) << core.name;
+    EXPECT_EQ(at->second.first, least->turns) << core.name;
   }
   EXPECT_GT(found, 10u);
 }
