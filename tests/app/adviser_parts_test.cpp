@@ -26,6 +26,7 @@
 #include "adviser_window.h"
 #include "candidate_model.h"
 #include "catalogue_inputs.h"
+#include "count_form.h"
 #include "form_test_support.h"
 #include "program/program_window.h"
 #include "window/font_substitutions.h"
@@ -48,6 +49,7 @@ class AdviserPartsTest : public QObject {
   void cancelStopsTheSearch();
   void closingOrDestroyingWhileSearchingStopsCleanly();
   void choicesAreRemembered();
+  void countsAgreeWithTheirNouns();
   void followsTheLanguageAtOnce();
   void tabGoesThroughTheWindowAsItReads();
 
@@ -256,6 +258,21 @@ void AdviserPartsTest::choicesAreRemembered() {
   QCOMPARE(fresh.limits.minFluxMarginT, 0.0);
   QVERIFY(std::isinf(fresh.limits.maxTotalLossW));
   QVERIFY(fresh.ranking == Ranking::Volume);
+}
+
+// «1 сердечник», «2 сердечника», «5 сердечников» and the teens, in both languages.
+void AdviserPartsTest::countsAgreeWithTheirNouns() {
+  const struct {
+    int n;
+    int russian;
+    int english;
+  } cases[] = {{0, 2, 2},   {1, 0, 0},   {2, 1, 2},   {4, 1, 2},   {5, 2, 2},
+               {11, 2, 2},  {12, 2, 2},  {14, 2, 2},  {21, 0, 2},  {22, 1, 2},
+               {111, 2, 2}, {321, 0, 2}, {571, 0, 2}, {1000, 2, 2}};
+  for (const auto& k : cases) {
+    QCOMPARE(CountForm(k.n, Language::Russian), k.russian);
+    QCOMPARE(CountForm(k.n, Language::English), k.english);
+  }
 }
 
 void AdviserPartsTest::followsTheLanguageAtOnce() {

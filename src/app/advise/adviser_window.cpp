@@ -28,6 +28,7 @@
 #include "candidate_model.h"
 #include "catalogue_inputs.h"
 #include "core_kinds.h"
+#include "count_form.h"
 #include "design_limits.h"
 #include "loss_choices.h"
 #include "preferences.h"
@@ -73,17 +74,6 @@ constexpr RankingChoice kRankings[] = {
     {"loss", Ranking::TotalLoss, QT_TRANSLATE_NOOP("AdviserWindow", "наименьшие потери")},
     {"knee", Ranking::Knee, QT_TRANSLATE_NOOP("AdviserWindow", "излом фронта Парето")},
 };
-
-// "1 сердечник", "2 сердечника", "5 сердечников": the form of a Russian noun after a count,
-// 0, 1 or 2; English has the first for one and the last otherwise.
-int CountForm(int n, Language language) {
-  if (language != Language::Russian) return n == 1 ? 0 : 2;
-  const int lastTwo = n % 100;
-  const int last = n % 10;
-  if (lastTwo >= 11 && lastTwo <= 14) return 2;
-  if (last == 1) return 0;
-  return last >= 2 && last <= 4 ? 1 : 2;
-}
 
 // The core kinds by the names the preferences keep, in the order of kCoreKinds.
 constexpr const char* kKindNames[] = {"ring", "E", "U"};
