@@ -19,11 +19,22 @@ namespace {
 const QString kAdvise = QStringLiteral("--advise");
 constexpr const char* kAllMaterials = "all";
 
-// The columns, in order; the JSON objects carry the same keys.
-constexpr const char* kColumns[] = {"core",          "material",     "turns",
-                                    "swing_t",       "frequency_hz", "core_loss_w",
-                                    "copper_loss_w", "total_loss_w", "core_temperature_c",
-                                    "verdict",       "ve_m3",        "pareto"};
+// The columns, in order; the JSON objects carry the same keys. `flux_swing_t` is the swing
+// peak to peak on the catalogue core, as the analysis names it; `induction_field_t` the text
+// Edit12 is run with (the swing in the single-ended forward and the flyback, the peak in the
+// double-ended modes, on the calculation's cross-section).
+constexpr const char* kColumns[] = {
+    "core",        "material",         "turns",        "flux_swing_t",       "frequency_hz",
+    "core_loss_w", "copper_loss_w",    "total_loss_w", "core_temperature_c", "verdict",
+    "ve_m3",       "pareto",           "gap_mm",       "strands_primary",    "strands_secondary",
+    "rise_k",      "induction_field_t"};
+
+struct RankName {
+  const char* name;
+  Ranking ranking;
+};
+constexpr RankName kRanks[] = {
+    {"volume", Ranking::Volume}, {"loss", Ranking::TotalLoss}, {"knee", Ranking::Knee}};
 
 struct KindName {
   const char* name;
@@ -42,15 +53,20 @@ QString Number(double value) {
   return QString::number(value, 'g', 6);
 }
 
+// A field's text with a point for the decimal separator.
+QString FieldText(const Candidate& c, int field) {
+  QString text = QString::fromStdString(c.fields.fields[field - 1]);
+  text.replace(',', '.');
+  return text;
+}
+
 // The row's values as texts, in the columns' order.
 QStringList Values(const Candidate& c) {
-  QString swing = QString::fromStdString(c.fields.fields[kFieldInductionSwing - 1]);
-  swing.replace(',', '.');
   const AnalysisResult& r = c.result;
   return {QString::fromStdString(c.core->name),
           QString::fromStdString(c.material->name),
           QString::number(c.turns),
-          swing,
+          Number(r.flux.swingT),
           Number(r.frequencyHz),
           Number(r.coreLossW),
           Number(r.copperLossW),
@@ -58,7 +74,19 @@ QStringList Values(const Candidate& c) {
           Number(r.coreTemperatureC),
           QString::fromLatin1(VerdictKey(r.verdict)),
           Number(r.veM3),
-          c.pareto ? QStringLiteral("yes") : QStringLiteral("no")};
+          c.pareto ? QStringLiteral("yes") : QStringLiteral("no"),
+          Number(c.gapMm),
+          QString::number(c.strandsPrimary),
+          QString::number(c.strandsSecondary),
+          Number(r.temperatureRiseK),
+          FieldText(c, kFieldInductionSwing)};
+}
+
+bool ParseRank(const QString& text, Ranking& ranking) {
+  const auto* found = std::find_if(std::begin(kRanks), std::end(kRanks),
+                                   [&](const RankName& r) { return text == r.name; });
+  if (found != std::end(kRanks)) ranking = found->ranking;
+  return found != std::end(kRanks);
 }
 
 bool ParseKinds(const QString& text, std::vector<CoreShape>& kinds) {
@@ -88,16 +116,34 @@ std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& er
   QString materials = kAllMaterials;
   std::optional<QString> lossData;
   std::optional<QString> maxCore;
+  bool optionsEnded = false;  // after "--" the argument is the file, "-x" as well
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& a = arguments[i];
     const auto value = [&]() -> std::optional<QString> {
       if (i + 1 >= arguments.size()) return std::nullopt;
       return arguments[++i];
     };
+    // A limit: a number, not below zero.
+    const auto limit = [&](double& to) {
+      const auto text = value();
+      bool read = false;
+      to = text ? text->toDouble(&read) : 0;
+      return read && to >= 0;
+    };
     std::optional<QString> v;
     bool ok = true;
+    if (optionsEnded || (!a.startsWith('-') && o.file.isEmpty())) {
+      if (!o.file.isEmpty()) {
+        error = "one FILE only: " + a.toStdString();
+        return std::nullopt;
+      }
+      o.file = a;
+      continue;
+    }
     if (a == kAdvise) continue;
-    if (a == "--format=json") {
+    if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--format=json") {
       o.json = true;
     } else if (a == "--frequency" && (v = value())) {
       o.request.frequencyHz = v->toDouble(&ok);
@@ -115,8 +161,14 @@ std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& er
       maxCore = v;
     } else if (a == "--ambient" && (v = value())) {
       o.request.ambientC = v->toDouble(&ok);
-    } else if (!a.startsWith('-') && o.file.isEmpty()) {
-      o.file = a;
+    } else if (a == "--rank" && (v = value())) {
+      ok = ParseRank(*v, o.request.ranking);
+    } else if (a == "--max-rise") {
+      ok = limit(o.request.limits.maxTemperatureRiseK);
+    } else if (a == "--min-flux-margin") {
+      ok = limit(o.request.limits.minFluxMarginT);
+    } else if (a == "--max-loss") {
+      ok = limit(o.request.limits.maxTotalLossW);
     } else {
       error = "wrong or incomplete adviser option " + a.toStdString();
       return std::nullopt;
@@ -173,7 +225,7 @@ void PrintJson(const std::vector<Candidate>& candidates, std::size_t count) {
     rows.append(QJsonObject{{"core", text[0]},
                             {"material", text[1]},
                             {"turns", c.turns},
-                            {"swing_t", c.swingT},
+                            {"flux_swing_t", r.flux.swingT},
                             {"frequency_hz", r.frequencyHz},
                             {"core_loss_w", r.coreLossW},
                             {"copper_loss_w", r.copperLossW},
@@ -181,7 +233,12 @@ void PrintJson(const std::vector<Candidate>& candidates, std::size_t count) {
                             {"core_temperature_c", r.coreTemperatureC},
                             {"verdict", text[9]},
                             {"ve_m3", r.veM3},
-                            {"pareto", c.pareto}});
+                            {"pareto", c.pareto},
+                            {"gap_mm", c.gapMm},
+                            {"strands_primary", c.strandsPrimary},
+                            {"strands_secondary", c.strandsSecondary},
+                            {"rise_k", r.temperatureRiseK},
+                            {"induction_field_t", c.swingT}});
   }
   std::cout << QJsonDocument(rows).toJson().toStdString();
 }
@@ -199,6 +256,15 @@ std::optional<std::string> WithoutLossData(const AdviceRequest& request) {
                                      LossDataChoiceName(request.choices.lossData) + ")";
   if (names.empty()) return "no material has " + kind + ": nothing to advise";
   return names + " has " + kind + ": its losses and temperature are not known, nothing to advise";
+}
+
+// Why the search accepted nothing: how many pairs of core and material each reason refused.
+std::string NothingAccepted(const AdviceTally& t) {
+  return "no design accepted among " + std::to_string(t.pairs) +
+         " pairs of core and material: the windings fit the window at no turns in " +
+         std::to_string(t.noFit) + ", the report or the verdict refuses every design in " +
+         std::to_string(t.notOk) + ", outside the loss data in " + std::to_string(t.outsideData) +
+         ", over a limit (rise, flux margin, loss) in " + std::to_string(t.overLimit);
 }
 
 }  // namespace
@@ -234,8 +300,13 @@ int RunAdvice(const QStringList& arguments) {
     std::cerr << "vusko2-report: " << *without << "\n";
     return kNothingAdvised;
   }
+  AdviceTally tally;
   const auto candidates =
-      Advise(catalogue, StandardWires(catalogue), CalcState{}, options->request);
+      Advise(catalogue, StandardWires(catalogue), CalcState{}, options->request, &tally);
+  if (candidates.empty()) {
+    std::cerr << "vusko2-report: " << NothingAccepted(tally) << "\n";
+    return kNothingAccepted;
+  }
   const std::size_t count = std::min(
       candidates.size(),
       static_cast<std::size_t>(options->top.value_or(static_cast<qsizetype>(candidates.size()))));

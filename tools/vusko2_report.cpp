@@ -6,8 +6,7 @@
 //   vusko2-report [--separator=SEP] --core NAME [--] FILE...
 //   vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] [--ambient C]
 //                 [--] FILE...
-//   vusko2-report --advise --frequency HZ [--material NAME|all] [--kinds ring,E,U] [--top N]
-//                 [--ambient C] [--format=json] FILE
+//   vusko2-report --advise --frequency HZ [options of report_advice.h] [--] FILE
 //
 // Each file is loaded as the program loads its settings at start and calculated as a
 // click on "Расчет" would; the files run in order in one process, so the calculation
@@ -113,10 +112,15 @@ std::optional<Options> ParseArguments(const QStringList& arguments, Language lan
 int Run(int argc, char* argv[]) {
   const auto app = MakeReportApplication(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
-  if (AdviceAsked(arguments)) return RunAdvice(arguments);
-  // The language first: a refused core name is told in it.
+  // The language first: a refused core name is told in it. The adviser's output has no words
+  // of either language, but takes the option as every other mode does.
   std::string languageError;
   const ReportLanguage language = ReportLanguage::Take(arguments, languageError);
+  if (AdviceAsked(arguments)) {
+    if (languageError.empty()) return RunAdvice(arguments);
+    std::cerr << "vusko2-report: " << languageError << "\n" << kAdviceUsage;
+    return 2;
+  }
   std::string analysisError;
   const auto analysis = ReportAnalysis::Take(arguments, analysisError, language.language);
   if (!analysisError.empty()) std::cerr << "vusko2-report: " << analysisError << "\n";
@@ -125,7 +129,7 @@ int Run(int argc, char* argv[]) {
                            ? ParseArguments(arguments, language.language)
                            : std::nullopt;
   if (!options) {
-    std::cerr << kUsage << kCatalogueUsage << kAnalysisUsage;
+    std::cerr << kUsage << kCatalogueUsage << kAnalysisUsage << kAdviceUsage;
     return 2;
   }
   if (options->catalogue.Listing()) {

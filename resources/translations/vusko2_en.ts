@@ -89,16 +89,8 @@
         <translation>The search tries the catalogue&apos;s cores with the ticked materials on the electrical part of the main window&apos;s design. Set the frequency and press Search.</translation>
     </message>
     <message>
-        <source>Подбор: %1 из %2 сердечников…</source>
-        <translation>Searching: %1 of %2 cores…</translation>
-    </message>
-    <message>
         <source>Подбор…</source>
         <translation>Searching…</translation>
-    </message>
-    <message>
-        <source>Подбор прерван: просмотрено %1 из %2 сердечников.</source>
-        <translation>Search stopped: %1 of %2 cores tried.</translation>
     </message>
     <message>
         <source>Вариантов: %1, лучшие вверху. Выберите строку и нажмите Enter или «Применить».</source>
@@ -123,6 +115,74 @@
     <message>
         <source>&amp;Данные о потерях:</source>
         <translation>Loss &amp;data:</translation>
+    </message>
+    <message>
+        <source>наименьший сердечник</source>
+        <translation>smallest core</translation>
+    </message>
+    <message>
+        <source>наименьшие потери</source>
+        <translation>least loss</translation>
+    </message>
+    <message>
+        <source>излом фронта Парето</source>
+        <translation>knee of the Pareto front</translation>
+    </message>
+    <message>
+        <source>Подбор: %1 сердечник из %2…</source>
+        <translation>Searching: %1 core of %2…</translation>
+    </message>
+    <message>
+        <source>Подбор: %1 сердечника из %2…</source>
+        <translation>Searching: %1 cores of %2…</translation>
+    </message>
+    <message>
+        <source>Подбор: %1 сердечников из %2…</source>
+        <translation>Searching: %1 cores of %2…</translation>
+    </message>
+    <message>
+        <source>Подбор прерван: просмотрен %1 сердечник из %2.</source>
+        <translation>Search stopped: %1 core of %2 searched.</translation>
+    </message>
+    <message>
+        <source>Подбор прерван: просмотрено %1 сердечника из %2.</source>
+        <translation>Search stopped: %1 cores of %2 searched.</translation>
+    </message>
+    <message>
+        <source>Подбор прерван: просмотрено %1 сердечников из %2.</source>
+        <translation>Search stopped: %1 cores of %2 searched.</translation>
+    </message>
+    <message>
+        <source>&amp;Наибольшие потери:</source>
+        <translation>Max. total &amp;loss:</translation>
+    </message>
+    <message>
+        <source>Пор&amp;ядок:</source>
+        <translation>&amp;Order:</translation>
+    </message>
+    <message>
+        <source> Вт</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <source>Наименьший сердечник: по объёму, на каждом — витки с наименьшими потерями; наименьшие потери: потери в пределах 3 % считаются равными, и тогда первым идёт меньший сердечник; излом фронта Парето: где шаг к меньшему объёму стоит столько же потерь, сколько даёт</source>
+        <translation>Smallest core: by effective volume, each core at its turns of least loss; least loss: losses within 3 % count as equal, and the smaller core comes first; knee of the Pareto front: where a step to a smaller core costs as much loss as it saves in volume</translation>
+    </message>
+    <message>
+        <source>Запас до 0,8 индукции насыщения при температуре сердечника; в однотактном прямоходе без зазора — за вычетом остаточной индукции, 0,1 Тл</source>
+        <translation>Margin below 0.8 of the saturation flux density at the core temperature; in an ungapped single-ended forward, less the remanence, 0.1 T</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Ни одного</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Без варианта (сердечник с материалом): обмотки не помещаются в окно — %1, отчёт с предупреждениями, перегрев или насыщение — %2, вне данных о потерях — %3, сверх ограничений — %4.</source>
+        <translation>No candidate (core with material): windings do not fit the window — %1, report warns, overheats or saturates — %2, outside the loss data — %3, over a limit — %4.</translation>
     </message>
 </context>
 <context>
@@ -274,6 +334,36 @@ temp., °C</translation>
 см³</source>
         <translation>Volume,
 cm³</translation>
+    </message>
+    <message>
+        <source>Перегрев,
+К</source>
+        <translation>Rise,
+K</translation>
+    </message>
+    <message>
+        <source>Зазор,
+мм</source>
+        <translation>Gap,
+mm</translation>
+    </message>
+    <message>
+        <source>Жил
+перв./втор.</source>
+        <translation>Strands
+pri./sec.</translation>
+    </message>
+    <message>
+        <source>Перегрев сердечника над средой, К</source>
+        <translation>Core temperature rise above the ambient, K</translation>
+    </message>
+    <message>
+        <source>Зазор, мм: для обратноходового — наименьший, что требует отчёт, с округлением вверх до 0,01 мм, или введённый, если он больше</source>
+        <translation>Air gap, mm: for a flyback, the minimum the report asks for rounded up to 0.01 mm, or the entered one where larger</translation>
+    </message>
+    <message>
+        <source>Жил в первичной и во вторичной обмотке: проекта или предложенные анализом, где с ними потери меньше</source>
+        <translation>Strands of the primary and the secondary: the design&apos;s, or those the analysis suggests where they lose less</translation>
     </message>
 </context>
 <context>

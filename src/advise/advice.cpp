@@ -31,8 +31,19 @@ std::vector<const Material*> MaterialsWithLossData(const Catalogue& catalogue,
   return out;
 }
 
+AdviceTally& AdviceTally::operator+=(const AdviceTally& other) {
+  pairs += other.pairs;
+  accepted += other.accepted;
+  noFit += other.noFit;
+  notOk += other.notOk;
+  outsideData += other.outsideData;
+  overLimit += other.overLimit;
+  return *this;
+}
+
 std::vector<Candidate> Advise(const Catalogue& catalogue, const std::vector<WireSize>& wires,
-                              const CalcState& state, const AdviceRequest& request) {
+                              const CalcState& state, const AdviceRequest& request,
+                              AdviceTally* tally) {
   std::vector<const Core*> cores;
   for (const Core& core : catalogue.cores) {
     if (Allowed(core, request.kinds)) cores.push_back(&core);
@@ -41,12 +52,13 @@ std::vector<Candidate> Advise(const Catalogue& catalogue, const std::vector<Wire
   // Each core is one piece of work, taken in turn by whichever thread is free; each writes
   // only its own slot.
   std::vector<std::vector<Candidate>> perCore(cores.size());
+  std::vector<AdviceTally> tallies(cores.size());
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> done{0};
   std::atomic<bool> stopped{false};
   const auto work = [&] {
     for (std::size_t i; !stopped && (i = next.fetch_add(1)) < cores.size();) {
-      perCore[i] = AdviseCore(*cores[i], state, wires, request, ceiling);
+      perCore[i] = AdviseCore(*cores[i], state, wires, request, ceiling, tallies[i]);
       if (request.progress && !request.progress(++done, cores.size())) stopped = true;
     }
   };
@@ -60,6 +72,10 @@ std::vector<Candidate> Advise(const Catalogue& catalogue, const std::vector<Wire
   std::vector<Candidate> candidates;
   for (auto& some : perCore) {
     std::move(some.begin(), some.end(), std::back_inserter(candidates));
+  }
+  if (tally) {
+    *tally = {};
+    for (const AdviceTally& t : tallies) *tally += t;
   }
   MarkParetoFront(candidates);
   Rank(candidates, request.ranking);

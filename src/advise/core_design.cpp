@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "calc_error.h"
 #include "catalogue_inputs.h"
@@ -11,9 +12,24 @@
 namespace {
 
 constexpr int kSwingDigits = 6;
+// A gap within this share of a step of a whole number of steps is that number.
+constexpr double kStepTolerance = 1e-9;
 
 double PeriodS(const DesignInput& d) {
   return d.pulseS + d.pauseS;
+}
+
+std::string WithSeparatorOf(std::string text, const std::string& like) {
+  if (like.find(',') != std::string::npos) std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+double NumberIn(const std::string& text) {
+  try {
+    return ParseNumber(text);
+  } catch (const CalcError&) {
+    return 0;
+  }
 }
 
 }  // namespace
@@ -23,13 +39,23 @@ std::string SwingText(double swingT, const std::string& like) {
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, swingT, std::chars_format::general,
                                  kSwingDigits)
                        .ptr;
-  std::string text(buffer, end);
-  if (like.find(',') != std::string::npos) std::replace(text.begin(), text.end(), '.', ',');
-  return text;
+  return WithSeparatorOf(std::string(buffer, end), like);
 }
 
-CoreDesigns::CoreDesigns(const CalcState& state, const DesignFields& base, const Core& core)
-    : state_(state), base_(base) {
+std::string GapText(double gapMm, const std::string& like) {
+  constexpr int kGapDecimals = 2;
+  char buffer[32];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, gapMm, std::chars_format::fixed, kGapDecimals)
+          .ptr;
+  return WithSeparatorOf(std::string(buffer, end), like);
+}
+
+CoreDesigns::CoreDesigns(const CalcState& state, const DesignFields& base, const Core& core,
+                         GapRule gapRule, const std::optional<std::string>& permeability)
+    : state_(state), base_(base), gapRule_(gapRule) {
+  if (permeability) base_.fields[kFieldPermeability - 1] = *permeability;
+  enteredGapMm_ = std::max(0.0, NumberIn(base_.fields[kFieldAirGap - 1]));
   if (const auto input = CoreInputOf(core)) analysedAreaM2_ = input->aeM2;
   // As choosing the core in the window fills the fields (a ring leaves Edit4 as it is).
   const CoreFields fields = FieldsFor(core);
@@ -90,8 +116,46 @@ CoreDesigns::Run& CoreDesigns::RunAt(int turns) {
   run.fields.fields[kFieldPrimaryTurns - 1] = std::to_string(turns);
   std::string& swing = run.fields.fields[kFieldInductionSwing - 1];
   swing = SwingText(SwingAt(turns), swing);
-  run.design = RerunDesign(state_, run.fields).design;
+  run.design = RunWithGap(run.fields);
   return run;
+}
+
+std::optional<DesignInput> CoreDesigns::RunWithGap(DesignFields& fields) const {
+  DesignReading reading = RerunDesign(state_, fields);
+  if (gapRule_ == GapRule::AsEntered || !reading.design) return reading.design;
+  std::string& gap = fields.fields[kFieldAirGap - 1];
+  if (!(reading.minimumGapMm > enteredGapMm_)) return reading.design;
+  // The least gap the report asks for, rounded up to the step; a step more where it is a
+  // whole number of steps and the calculation's comparison, in its own rounding, still finds
+  // the gap short.
+  const double steps = std::ceil(reading.minimumGapMm / kGapStepMm - kStepTolerance);
+  gap = GapText(steps * kGapStepMm, gap);
+  reading = RerunDesign(state_, fields);
+  if (reading.design && reading.design->reportWarns &&
+      std::abs(steps * kGapStepMm - reading.minimumGapMm) < kStepTolerance * kGapStepMm) {
+    gap = GapText((steps + 1) * kGapStepMm, gap);
+    reading = RerunDesign(state_, fields);
+  }
+  return reading.design;
+}
+
+CoreDesigns CoreDesigns::WithStrands(int primaryStrands, int secondaryStrands) const {
+  CoreDesigns other = *this;
+  other.runs_.clear();
+  other.base_.fields[kFieldPrimaryStrands - 1] = std::to_string(primaryStrands);
+  other.base_.fields[kFieldSecondaryStrands - 1] = std::to_string(secondaryStrands);
+  return other;
+}
+
+std::optional<DesignInput> CoreDesigns::StrandedAt(int turns, int primaryStrands,
+                                                   int secondaryStrands,
+                                                   DesignFields& fields) const {
+  for (const Run& run : runs_) {
+    if (run.turns == turns) fields = run.fields;
+  }
+  fields.fields[kFieldPrimaryStrands - 1] = std::to_string(primaryStrands);
+  fields.fields[kFieldSecondaryStrands - 1] = std::to_string(secondaryStrands);
+  return RunWithGap(fields);
 }
 
 const DesignFields& CoreDesigns::FieldsAt(int turns) {

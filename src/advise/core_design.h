@@ -12,7 +12,16 @@
 // any number of primary turns, each run once and kept, for every material to analyse.
 class CoreDesigns {
  public:
-  CoreDesigns(const CalcState& state, const DesignFields& base, const Core& core);
+  // How the air gap (Edit10) is set at each turns: as the design has it, or, for a converter
+  // whose report asks for a gap, at least the least it asks for there, rounded up to
+  // kGapStepMm.
+  enum class GapRule { AsEntered, AtLeastMinimum };
+
+  // `permeability`, where given, replaces the design's Edit11: a powder ring's own, whose gap
+  // is distributed in the material.
+  CoreDesigns(const CalcState& state, const DesignFields& base, const Core& core,
+              GapRule gapRule = GapRule::AsEntered,
+              const std::optional<std::string>& permeability = std::nullopt);
 
   // Finds the product of turns and swing that gives `frequencyHz` on this core from one run
   // at the design's own turns and swing (the pulse is proportional to that product).
@@ -22,6 +31,15 @@ class CoreDesigns {
   const DesignFields& FieldsAt(int turns);
   const std::optional<DesignInput>& At(int turns);
   bool Fits(int turns);
+  // The design at `turns` with the strands of the windings (Edit8, Edit9) replaced, and its
+  // fields; not kept.
+  std::optional<DesignInput> StrandedAt(int turns, int primaryStrands, int secondaryStrands,
+                                        DesignFields& fields) const;
+  // The same core's designs with the strands of the windings (Edit8, Edit9) replaced; not yet
+  // aimed.
+  CoreDesigns WithStrands(int primaryStrands, int secondaryStrands) const;
+  // The design's own air gap, mm (0 where Edit10 is empty or no number).
+  double EnteredGapMm() const { return enteredGapMm_; }
   double SwingAt(int turns) const { return turnsTimesSwing_ / turns; }
   double TurnsTimesSwing() const { return turnsTimesSwing_; }
   // Without running the calculation: the peak flux density and the swing peak to peak the
@@ -42,9 +60,13 @@ class CoreDesigns {
     std::optional<DesignInput> design;
   };
   Run& RunAt(int turns);
+  // The run of `fields`, the air gap set by the rule.
+  std::optional<DesignInput> RunWithGap(DesignFields& fields) const;
 
   const CalcState& state_;
   DesignFields base_;
+  GapRule gapRule_ = GapRule::AsEntered;
+  double enteredGapMm_ = 0;
   double turnsTimesSwing_ = 0;
   double calcAreaM2_ = 0;      // the calculation's cross-section
   double analysedAreaM2_ = 0;  // the catalogue's, where it has one
@@ -56,3 +78,10 @@ class CoreDesigns {
 
 // The swing as the field holds it: six significant digits, with the separator `like` uses.
 std::string SwingText(double swingT, const std::string& like);
+
+// The step an air gap the adviser sets is rounded up to, mm: spacer foils and ground centre
+// legs come in hundredths of a millimetre.
+inline constexpr double kGapStepMm = 0.01;
+
+// The gap as Edit10 holds it, in hundredths of a millimetre, with the separator `like` uses.
+std::string GapText(double gapMm, const std::string& like);

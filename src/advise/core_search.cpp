@@ -1,14 +1,18 @@
 #include "core_search.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "calc_error.h"
 #include "catalogue_inputs.h"
 #include "checked_integer.h"
+#include "converter_modes.h"
 #include "core_design.h"
 #include "core_loss.h"
 #include "parse_number.h"
+#include "remanence.h"
 
 namespace {
 
@@ -121,18 +125,62 @@ enum class Outcome {
   SurelyInAGap
 };
 
+// Whether no turns between two points of these outcomes can be accepted: only where both
+// have the same reason told from the flux alone, which moves one way with the turns. A reason
+// found by a run (the verdict, the loss data's range, a limit) holds for that point only: the
+// wire sizes, and with them the copper loss and the temperature, step with the turns.
 bool SameReason(Outcome a, Outcome b) {
-  return a == b && a != Outcome::SurelyInAGap;
+  const bool fromFlux = a == Outcome::SurelyOverMargin || a == Outcome::SurelyBelowData ||
+                        a == Outcome::SurelyAboveData;
+  return a == b && fromFlux;
 }
 
-Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits) {
+Outcome Judge(const AnalysisResult& r, const AdviceLimits& limits, double remanenceT) {
   if (r.verdict != Verdict::Ok) return Outcome::Rejected;
   if (!r.lossModel.inRange || r.coreLossW < 0) return Outcome::OutsideData;
-  if (r.temperatureRiseK > limits.maxTemperatureRiseK ||
-      (r.fluxMarginT && *r.fluxMarginT < limits.minFluxMarginT)) {
+  if (r.temperatureRiseK > limits.maxTemperatureRiseK || r.totalLossW > limits.maxTotalLossW ||
+      (r.fluxMarginT && *r.fluxMarginT - remanenceT < limits.minFluxMarginT)) {
     return Outcome::OverLimit;
   }
   return Outcome::Accepted;
+}
+
+// How far a design got, for the tally: a flux over the saturation margin told without a run
+// is over the limit of the margin (or the verdict's, at none), one beyond the loss data
+// outside them.
+enum class TallyStage { NoFit, NotOk, OutsideData, OverLimit, Accepted };
+
+TallyStage Stage(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Accepted:
+    case Outcome::NotBetter:
+      return TallyStage::Accepted;
+    case Outcome::Rejected:
+      return TallyStage::NotOk;
+    case Outcome::OutsideData:
+    case Outcome::SurelyBelowData:
+    case Outcome::SurelyAboveData:
+    case Outcome::SurelyInAGap:
+      return TallyStage::OutsideData;
+    case Outcome::OverLimit:
+    case Outcome::SurelyOverMargin:
+      return TallyStage::OverLimit;
+    case Outcome::NoDesign:
+      break;
+  }
+  return TallyStage::NoFit;
+}
+
+// Over the limit of the rise or of the loss, and within the flux margin: what a winding of
+// less loss may bring within the limits.
+bool OverByHeatOrLoss(const AnalysisResult& r, const AdviceLimits& limits, double remanenceT) {
+  const bool fluxWithin = !r.fluxMarginT || *r.fluxMarginT - remanenceT >= limits.minFluxMarginT;
+  return fluxWithin &&
+         (r.temperatureRiseK > limits.maxTemperatureRiseK || r.totalLossW > limits.maxTotalLossW);
+}
+
+bool Fits(const DesignInput& d) {
+  return d.primary.maxDiameterM > 0 && d.secondary.maxDiameterM > 0;
 }
 
 // More than the temperature loop of the analysis leaves between the temperature it settles
@@ -145,6 +193,7 @@ constexpr double kForetoldShare = 1 - 1e-4;
 struct Best {
   int turns = 0;
   std::optional<AnalysisResult> result;
+  DesignFields fields;  // the fields it was run from
 };
 
 // The largest saturation induction a material has at any temperature (SaturationAt lies
@@ -166,6 +215,8 @@ class MaterialSearch {
         request_(request),
         prune_(request.prune),
         mostSaturationT_(MostSaturation(material)),
+        remanence_(
+            RemanenceAllowance(designs.TopologyOfDesign(), designs.EnteredGapMm() > 0, material)),
         dataSpan_(LossDataFluxSpan(material, request.frequencyHz, request.choices.lossData)) {}
 
   // The search compares losses only: the strand suggestions are left out here and taken for
@@ -176,6 +227,7 @@ class MaterialSearch {
     }
     const auto& design = designs_.At(turns);
     if (!design) return Outcome::NoDesign;
+    if (!Fits(*design)) return Note(Outcome::Rejected);
     // Once a loss is found, a design whose copper and core losses together surely reach it
     // is not analysed: it could not be the least. Its copper loss at any temperature it could
     // settle at has a floor, which heats the core by at least that much: the core loss floor
@@ -191,9 +243,17 @@ class MaterialSearch {
     }
     AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
                                StrandAdvice::Skip, request_.choices);
-    const Outcome outcome = Judge(r, request_.limits);
+    const Outcome outcome = Note(Judge(r, request_.limits, remanence_.allowanceT));
+    if (outcome == Outcome::OverLimit &&
+        OverByHeatOrLoss(r, request_.limits, remanence_.allowanceT) &&
+        (!nearest_ || r.totalLossW < nearestLossW_)) {
+      nearest_ = turns;
+      nearestLossW_ = r.totalLossW;
+    }
     if (outcome != Outcome::Accepted) return outcome;
-    if (!best_.result || r.totalLossW < best_.result->totalLossW) best_ = {turns, std::move(r)};
+    if (!best_.result || r.totalLossW < best_.result->totalLossW) {
+      best_ = {turns, std::move(r), {}};
+    }
     return outcome;
   }
 
@@ -207,7 +267,8 @@ class MaterialSearch {
     // Allows for the rounding of the product that gives the run's peak flux density.
     constexpr double kFluxToleranceT = 1e-9;
     if (mostSaturationT_) {
-      const double margin = kSaturationShare * *mostSaturationT_ - peakT + kFluxToleranceT;
+      const double margin =
+          kSaturationShare * *mostSaturationT_ - peakT - remanence_.allowanceT + kFluxToleranceT;
       if (margin <= 0 || margin < request_.limits.minFluxMarginT) {
         return Outcome::SurelyOverMargin;
       }
@@ -223,7 +284,38 @@ class MaterialSearch {
 
   // Whether the search goes past `turns` without a run: pruning, where they surely give no
   // accepted design.
-  bool Skips(int turns) const { return prune_ && SurelyRejected(turns) != Outcome::Accepted; }
+  bool Skips(int turns) { return prune_ && NoteSure(SurelyRejected(turns)) != Outcome::Accepted; }
+
+  // Keeps the furthest a design of this material got, for the tally; returns `outcome`.
+  Outcome Note(Outcome outcome) {
+    furthest_ = std::max(furthest_, Stage(outcome));
+    return outcome;
+  }
+  // Likewise for a reason told without a run: its Accepted only says that the point may be.
+  Outcome NoteSure(Outcome outcome) {
+    return outcome == Outcome::Accepted ? outcome : Note(outcome);
+  }
+  // Counts this material under its reason, where it gave no candidate.
+  void Tally(AdviceTally& tally) const {
+    ++tally.pairs;
+    switch (furthest_) {
+      case TallyStage::NoFit:
+        ++tally.noFit;
+        return;
+      case TallyStage::NotOk:
+        ++tally.notOk;
+        return;
+      case TallyStage::OutsideData:
+        ++tally.outsideData;
+        return;
+      case TallyStage::OverLimit:
+        ++tally.overLimit;
+        return;
+      case TallyStage::Accepted:
+        ++tally.accepted;
+        return;
+    }
+  }
 
   double Least() const { return best_.result->totalLossW; }
 
@@ -251,12 +343,48 @@ class MaterialSearch {
            kSettledWithinK;
   }
 
-  // The best turns found, their figures with the strand suggestions.
+  // The best turns found, their figures with the strand suggestions; wound with the strands
+  // suggested where that design is accepted and loses less.
   Best Result() const {
     if (!best_.result) return {};
     const auto& design = designs_.At(best_.turns);
-    return {best_.turns, Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
-                                 StrandAdvice::Give, request_.choices)};
+    Best plain{best_.turns,
+               Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
+                       StrandAdvice::Give, request_.choices),
+               designs_.FieldsAt(best_.turns)};
+    const auto suggested = [](const WindingFigures& w, int own) {
+      return w.strands ? w.strands->strands : own;
+    };
+    const int primary = suggested(plain.result->primary, design->primary.strands);
+    const int secondary = suggested(plain.result->secondary, design->secondary.strands);
+    if (primary == design->primary.strands && secondary == design->secondary.strands) return plain;
+    Best stranded{best_.turns, std::nullopt, {}};
+    const auto again = designs_.StrandedAt(best_.turns, primary, secondary, stranded.fields);
+    if (!again) return plain;
+    stranded.result = Analyse(*again, material_, core_, wires_, request_.ambientC, std::nullopt,
+                              StrandAdvice::Give, request_.choices);
+    const bool better =
+        Judge(*stranded.result, request_.limits, remanence_.allowanceT) == Outcome::Accepted &&
+        stranded.result->totalLossW < plain.result->totalLossW;
+    return better ? stranded : plain;
+  }
+  const Remanence& RemanenceTaken() const { return remanence_; }
+
+  // Where nothing was accepted: the strands the analysis suggests at the turns that came
+  // nearest, over the limit of the rise or the loss only, where they differ from the
+  // design's; a winding of those strands loses less and may come within the limits.
+  std::optional<std::pair<int, int>> StrandsToRetry() const {
+    if (best_.result || !nearest_) return std::nullopt;
+    const auto& design = designs_.At(*nearest_);
+    const AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC,
+                                     std::nullopt, StrandAdvice::Give, request_.choices);
+    const int primary = r.primary.strands ? r.primary.strands->strands : design->primary.strands;
+    const int secondary =
+        r.secondary.strands ? r.secondary.strands->strands : design->secondary.strands;
+    if (primary == design->primary.strands && secondary == design->secondary.strands) {
+      return std::nullopt;
+    }
+    return std::pair(primary, secondary);
   }
   bool Found() const { return best_.result.has_value(); }
   int BestTurns() const { return best_.turns; }
@@ -269,21 +397,13 @@ class MaterialSearch {
   const AdviceRequest& request_;
   bool prune_ = true;
   std::optional<double> mostSaturationT_;
+  Remanence remanence_;
   FluxSpan dataSpan_;
   Best best_;
+  TallyStage furthest_ = TallyStage::NoFit;
+  std::optional<int> nearest_;  // over the rise or loss limit only, at the least loss
+  double nearestLossW_ = 0;
 };
-
-// Every whole turn strictly between grid points `from` and `to` that fail for different
-// reasons: accepted turns may lie between. Not by bisection for where one reason gives way to
-// the other: the reasons do not hold over unbroken runs of turns (a core near the upper
-// temperature of the loss curves is inside and outside their data by turns, as the copper
-// loss steps with the wire), and a bisection misses what lies between. Pruning skips the turns
-// that surely give no accepted design.
-void TryBetween(MaterialSearch& search, int from, int to) {
-  for (int n = from + 1; n < to; ++n) {
-    if (!search.Skips(n)) search.Try(n);
-  }
-}
 
 // The order the grid's points are tried in: first a coarse pass over the whole range, every
 // kCoarseStride-th point and the last, which finds a low loss early; then the others, the
@@ -307,15 +427,32 @@ std::vector<std::size_t> NearestFirst(std::size_t size, std::size_t centre) {
   return order;
 }
 
-// The least loss over the grid, then every whole turn between the grid points either side.
-// Where the grid finds nothing, the accepted turns may lie between two grid points that fail
-// for different reasons. A grid point that surely gives no accepted design has the reason
-// told without a run (SurelyRejected), analysed or not, so that the search between the grid's
-// points is the same with pruning as without; pruning leaves such points unrun.
+// The turns off the grid that are still to be tried: every whole turn strictly between two
+// neighbouring grid points, unless both fail for the same reason told from the flux alone
+// (SameReason), which no turn between them can escape; nearest to `centre` first, where the
+// floors of the copper and core losses then leave most of them unanalysed.
+std::vector<int> TurnsBetween(const std::vector<int>& grid, const std::vector<Outcome>& outcomes,
+                              int centre) {
+  std::vector<int> turns;
+  for (std::size_t i = 1; i < grid.size(); ++i) {
+    if (SameReason(outcomes[i], outcomes[i - 1])) continue;
+    for (int n = grid[i - 1] + 1; n < grid[i]; ++n) turns.push_back(n);
+  }
+  std::stable_sort(turns.begin(), turns.end(),
+                   [centre](int a, int b) { return std::abs(a - centre) < std::abs(b - centre); });
+  return turns;
+}
+
+// The least loss over the grid, then over every other whole turn of the range that may be
+// accepted: each is tried, or left out because its flux surely fails (SurelyRejected) or its
+// floors of the core and copper losses reach the least loss found (MaterialSearch::Try). A
+// grid point that surely gives no accepted design has the reason told without a run, analysed
+// or not, so that the search between the grid's points is the same with pruning as without;
+// pruning leaves such points unrun.
 Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool prune) {
   std::vector<Outcome> outcomes(grid.size(), Outcome::NoDesign);
   const auto tryAt = [&](std::size_t i) {
-    outcomes[i] = search.SurelyRejected(grid[i]);
+    outcomes[i] = search.NoteSure(search.SurelyRejected(grid[i]));
     if (outcomes[i] == Outcome::Accepted) {
       outcomes[i] = search.Try(grid[i]);
     } else if (!prune) {
@@ -328,21 +465,83 @@ Best SearchMaterial(MaterialSearch& search, const std::vector<int>& grid, bool p
     return static_cast<std::size_t>(at - grid.begin());
   };
   for (std::size_t i : NearestFirst(grid.size(), search.Found() ? bestIndex() : 0)) tryAt(i);
-  if (!search.Found()) {
-    for (std::size_t i = 1; i < grid.size(); ++i) {
-      if (SameReason(outcomes[i], outcomes[i - 1])) continue;
-      TryBetween(search, grid[i - 1], grid[i]);
-    }
-    return search.Result();
-  }
-  const std::size_t at = bestIndex();
-  const int from = at == 0 ? grid[at] : grid[at - 1] + 1;
-  const int to = at + 1 == grid.size() ? grid[at] : grid[at + 1] - 1;
-  for (int n = from; n <= to; ++n) {
-    if (std::binary_search(grid.begin(), grid.end(), n)) continue;
+  const int centre = search.Found() ? search.BestTurns() : grid.front();
+  for (int n : TurnsBetween(grid, outcomes, centre)) {
     if (!search.Skips(n)) search.Try(n);
   }
   return search.Result();
+}
+
+double FieldNumber(const DesignFields& fields, int field) {
+  try {
+    return ParseNumber(fields.fields[field - 1]);
+  } catch (const CalcError&) {
+    return 0;
+  }
+}
+
+Candidate CandidateOf(const Core& core, const Material& material, Best best,
+                      const Remanence& remanence) {
+  Candidate c;
+  c.core = &core;
+  c.material = &material;
+  c.fields = std::move(best.fields);
+  c.turns = best.turns;
+  c.swingT = FieldNumber(c.fields, kFieldInductionSwing);
+  c.gapMm = FieldNumber(c.fields, kFieldAirGap);
+  c.strandsPrimary = static_cast<int>(FieldNumber(c.fields, kFieldPrimaryStrands));
+  c.strandsSecondary = static_cast<int>(FieldNumber(c.fields, kFieldSecondaryStrands));
+  c.remanenceT = remanence.allowanceT;
+  c.result = std::move(*best.result);
+  c.fluxMarginT = c.result.fluxMarginT.value_or(0) - remanence.allowanceT;
+  return c;
+}
+
+// The candidates of `materials` on one core's designs, added to `out`.
+void SearchCore(CoreDesigns& designs, const Core& core,
+                const std::vector<const Material*>& materials, const std::vector<WireSize>& wires,
+                const AdviceRequest& request, double swingCeilingT, std::vector<Candidate>& out,
+                AdviceTally& tally, bool retryStrands = true) {
+  const bool aimed = designs.Aim(request.frequencyHz);
+  const std::vector<int> grid =
+      aimed ? TurnsGrid(RangeOf(designs, swingCeilingT, request.prune)) : std::vector<int>{};
+  if (grid.empty()) {
+    tally.pairs += materials.size();
+    tally.noFit += materials.size();
+    return;
+  }
+  const std::optional<CoreInput> coreInput = CoreInputOf(core);
+  for (const Material* material : materials) {
+    MaterialSearch search(designs, *material, coreInput, wires, request);
+    Best best = SearchMaterial(search, grid, request.prune);
+    if (!best.result && retryStrands) {
+      if (const auto strands = search.StrandsToRetry()) {
+        // The whole search again with the suggested strands as the design's.
+        CoreDesigns stranded = designs.WithStrands(strands->first, strands->second);
+        std::vector<Candidate> again;
+        AdviceTally ignored;
+        SearchCore(stranded, core, {material}, wires, request, swingCeilingT, again, ignored,
+                   false);
+        if (!again.empty()) {
+          ++tally.pairs;
+          ++tally.accepted;
+          out.push_back(std::move(again.front()));
+          continue;
+        }
+      }
+    }
+    search.Tally(tally);
+    if (best.result) {
+      out.push_back(CandidateOf(core, *material, std::move(best), search.RemanenceTaken()));
+    }
+  }
+}
+
+// Edit11 for a powder ring: its material's initial permeability.
+std::string PermeabilityText(double permeability) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, permeability).ptr;
+  return std::string(buffer, end);
 }
 
 }  // namespace
@@ -374,24 +573,32 @@ std::vector<int> TurnsGrid(const TurnsRange& range) {
 
 std::vector<Candidate> AdviseCore(const Core& core, const CalcState& state,
                                   const std::vector<WireSize>& wires, const AdviceRequest& request,
-                                  double swingCeilingT) {
-  CoreDesigns designs(state, request.design, core);
-  if (!designs.Aim(request.frequencyHz)) return {};
-  const std::vector<int> grid = TurnsGrid(RangeOf(designs, swingCeilingT, request.prune));
-  if (grid.empty()) return {};
-  const std::optional<CoreInput> coreInput = CoreInputOf(core);
+                                  double swingCeilingT, AdviceTally& tally) {
   std::vector<Candidate> out;
+  const bool ring = core.shape == CoreShape::Ring;
+  if (!ring || !IsFlyback(request.design.converterMode)) {
+    // A ring is not gapped: its report keeps the design's gap, and a converter that needs one
+    // gets a red report on it.
+    CoreDesigns designs(
+        state, request.design, core,
+        ring ? CoreDesigns::GapRule::AsEntered : CoreDesigns::GapRule::AtLeastMinimum);
+    SearchCore(designs, core, request.materials, wires, request, swingCeilingT, out, tally);
+    return out;
+  }
+  // A flyback stores its energy in a gap, which a ferrite ring cannot have; a powder ring
+  // carries it distributed in the material, at the material's own permeability and no gap
+  // more.
+  DesignFields design = request.design;
+  design.fields[kFieldAirGap - 1] = std::string(1, '0');
   for (const Material* material : request.materials) {
-    MaterialSearch search(designs, *material, coreInput, wires, request);
-    Best best = SearchMaterial(search, grid, request.prune);
-    if (!best.result) continue;
-    Candidate& c = out.emplace_back();
-    c.core = &core;
-    c.material = material;
-    c.fields = designs.FieldsAt(best.turns);
-    c.turns = best.turns;
-    c.swingT = ParseNumber(c.fields.fields[kFieldInductionSwing - 1]);
-    c.result = std::move(*best.result);
+    if (material->kind != MaterialKind::Powder || !(material->initialPermeability > 0)) {
+      ++tally.pairs;
+      ++tally.notOk;  // its report would ask for a gap the ring cannot have
+      continue;
+    }
+    CoreDesigns designs(state, design, core, CoreDesigns::GapRule::AsEntered,
+                        PermeabilityText(material->initialPermeability));
+    SearchCore(designs, core, {material}, wires, request, swingCeilingT, out, tally);
   }
   return out;
 }

@@ -21,7 +21,8 @@ double SwingCeilingT(const std::vector<const Material*>& materials);
 std::vector<int> TurnsGrid(const TurnsRange& range);
 
 // The candidates one core gives: for each material, the turns of least total loss among
-// those accepted (verdict "ok" within the limits), if any.
+// those accepted (verdict "ok" within the limits), if any; `tally` counts the materials that
+// give none by their reason.
 std::vector<Candidate> AdviseCore(const Core& core, const CalcState& state,
                                   const std::vector<WireSize>& wires, const AdviceRequest& request,
-                                  double swingCeilingT);
+                                  double swingCeilingT, AdviceTally& tally);

@@ -142,5 +142,6 @@ DesignReading ReadDesign(const CalcState& s, const RunRecord& record) {
   d.primary.strands = Strands(s.PrimaryStrands, primaryTapped);
   d.secondary.strands = Strands(s.SecondaryStrands, secondaryTapped);
   reading.design = d;
+  reading.minimumGapMm = FigureOf(record, ReportText::MinimumGap).value_or(0);
   return reading;
 }

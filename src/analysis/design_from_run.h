@@ -28,6 +28,9 @@ struct DesignReading {
   Refusal reason = Refusal::None;
   std::string refusal;  // the reason in words, with the fault's message for a fault
   std::string fault;    // the fault's message alone, or the impossible figure and its value
+  // The least air gap the report asks for (a flyback's "minimum gap"), mm; 0 where it asks
+  // for none.
+  double minimumGapMm = 0;
 };
 
 // A run that ended in the error block or in a fault, a core or converter code the menu does

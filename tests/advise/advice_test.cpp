@@ -13,6 +13,7 @@
 #include "catalogue_inputs.h"
 #include "catalogue_resource.h"
 #include "ranking.h"
+#include "remanence.h"
 #include "ring_name.h"
 
 namespace {
@@ -38,10 +39,14 @@ Catalogue Fixture() {
   return c;
 }
 
+// The fixtures' rings run hot for this design: without a limit on the temperature rise, which
+// the hand-worked catalogue below checks, so that the search has rows to return.
 AdviceRequest Request(const Catalogue& catalogue, std::vector<std::string> materials) {
   AdviceRequest r;
   r.design = kForward;
   r.frequencyHz = kFrequencyHz;
+  r.limits.maxTemperatureRiseK = std::numeric_limits<double>::infinity();
+  r.ranking = Ranking::TotalLoss;
   for (const auto& name : materials) r.materials.push_back(catalogue.FindMaterial(name));
   return r;
 }
@@ -80,7 +85,9 @@ TEST(Advice, EveryRowReproducesThroughTheOrdinaryRerun) {
     const AnalysisResult again = Analyse(*reading.design, *c.material, CoreInputOf(*c.core),
                                          StandardWires(BuiltInCatalogue()), 25);
     EXPECT_EQ(c.fields.fields[kFieldPrimaryTurns - 1], std::to_string(c.turns));
-    EXPECT_DOUBLE_EQ(again.totalLossW, c.result.totalLossW) << c.core->name;
+    EXPECT_DOUBLE_EQ(again.totalLossW, c.result.totalLossW)
+        << c.core->name << " strands " << c.fields.fields[7] << "/" << c.fields.fields[8] << " gap "
+        << c.fields.fields[9] << " turns " << c.turns;
     EXPECT_DOUBLE_EQ(again.coreTemperatureC, c.result.coreTemperatureC) << c.core->name;
   }
 }
@@ -214,6 +221,57 @@ TEST(Advice, PruningLosesNoCandidateForAFlybackOverTheWholeCatalogue) {
   EXPECT_EQ(Rows(pruned), Rows(AdviseOn(catalogue, request)));
 }
 
+// Every row the adviser returns for a single-ended forward, a flyback whose entered gap (0.1 mm)
+// is below what most cores need, and a bridge, over the whole catalogue: its fields give a
+// report without a red line (the gap at least the least the report asks for), the verdict "ok"
+// and the same figures through the ordinary rerun, with the gap and strands the row gives.
+// No ferrite ring for the flyback (it cannot be gapped); powder rings may be offered.
+TEST(Advice, EveryRowWorksAndReproducesWithItsGapAndStrands) {
+  DesignFields flyback = kFlyback;
+  flyback.fields[kFieldAirGap - 1] = "0,1";
+  const DesignFields bridge{
+      {"40", "24", "10", "", "155", "15", "40", "1", "1", "", "", "0,2", "", "2"}, 1, 21};
+  const struct {
+    const char* name;
+    DesignFields design;
+  } designs[] = {{"forward", kForward}, {"flyback", flyback}, {"bridge", bridge}};
+  const Catalogue& catalogue = BuiltInCatalogue();
+  const auto wires = StandardWires(catalogue);
+  for (const auto& d : designs) {
+    SCOPED_TRACE(d.name);
+    AdviceRequest request = Request(catalogue, {"N87", "Kool Mµ 60"});
+    request.limits = {};
+    request.design = d.design;
+    const auto cs = AdviseOn(catalogue, request);
+    EXPECT_GT(cs.size(), 10u);
+    int gapped = 0;
+    int stranded = 0;
+    for (const Candidate& c : cs) {
+      SCOPED_TRACE(c.core->name + " " + c.material->name);
+      const DesignReading reading = RerunDesign(CalcState{}, c.fields);
+      ASSERT_TRUE(reading.design);
+      EXPECT_FALSE(reading.design->reportWarns);
+      EXPECT_GE(c.gapMm, reading.minimumGapMm);
+      EXPECT_EQ(c.fields.fields[kFieldPrimaryStrands - 1], std::to_string(c.strandsPrimary));
+      EXPECT_EQ(c.fields.fields[kFieldSecondaryStrands - 1], std::to_string(c.strandsSecondary));
+      const AnalysisResult again =
+          Analyse(*reading.design, *c.material, CoreInputOf(*c.core), wires, 25);
+      EXPECT_EQ(again.verdict, Verdict::Ok);
+      EXPECT_DOUBLE_EQ(again.totalLossW, c.result.totalLossW);
+      EXPECT_LE(again.temperatureRiseK, kDefaultMaxRiseK);
+      if (&d.design == &designs[1].design) {
+        EXPECT_FALSE(c.core->shape == CoreShape::Ring && c.material->kind == MaterialKind::Ferrite);
+      }
+      gapped += c.gapMm > 0.1 + 1e-9;
+      stranded += c.strandsPrimary > 1 || c.strandsSecondary > 1;
+    }
+    if (&d.design == &designs[1].design) {
+      EXPECT_GT(gapped, 0);
+    }
+    RecordProperty(std::string(d.name) + "_stranded", stranded);
+  }
+}
+
 // Where no grid point of a core is accepted, the turns between two points that both lie
 // outside the loss data are searched when one lies above the data's fluxes and the other
 // below them. A push-pull converter (155 V to 15 V at 2 A) on a large ring of 78 at 200 kHz:
@@ -307,6 +365,8 @@ TEST(Advice, ARankingWorkedOutByHand) {
   request.frequencyHz = kFrequencyHz;
   request.materials = {&catalogue.materials.front()};
 
+  request.ranking = Ranking::TotalLoss;
+  request.limits.maxTemperatureRiseK = std::numeric_limits<double>::infinity();
   const auto cs = AdviseOn(catalogue, request);
   std::vector<std::string> order;
   std::vector<bool> front;
@@ -328,6 +388,109 @@ TEST(Advice, ARankingWorkedOutByHand) {
   // Pruning finds the same.
   request.prune = false;
   EXPECT_EQ(Rows(cs), Rows(AdviseOn(catalogue, request)));
+}
+
+// The same made-up catalogue in the default order, the smallest core first, and how each limit
+// changes it. Volumes (Ve/V₀): C 8, B and D 16, A 32; B before D, as large and cooler.
+// Thermal resistances as above: A 7.1, B and D 10.3, C 15.0 K/W.
+//  - The rise: C loses at least the windings' 2.6 W and half D's least core loss, 1.9 W: 3.5 W
+//    or more, 53 K; D 4.5 W or more, 46 K; both over the default 40 K. B at 111 turns loses
+//    3.2 W, 33 K; A 2.8 W, 20 K. Below 25 K only A stays: B's copper alone heats it 27 K.
+//  - The flux, less the remanence of an ungapped single-ended forward (0.1 T): the margin is
+//    0.8 · 0.5 T − ΔB − 0.1 T. C and D share Ae = 4 A₀, and at their most turns (136) ΔB is
+//    0.2003 T: a margin of 0.0997 T, below 0.1 T at every turns. B's ΔB at 111 turns is
+//    0.1227 T (margin 0.177 T), A's 0.0614 T.
+//  - A loss budget of 2.85 W: A loses 2.79 W at 111 turns; B at least its core loss at 136
+//    turns (ΔB 0.1001 T: 16 240 W/m³ × 20.59 cm³ = 0.33 W) and the windings' 2.6 W.
+TEST(Advice, TheSmallestCoreWithinTheLimitsFirstWorkedOutByHand) {
+  constexpr double kA0Mm2 = 12.8;
+  constexpr double kLeMm = 100.530965;
+  const auto ring = [&](const char* name, double aeTimes, double veTimes) {
+    Core c;
+    c.name = name;
+    c.shape = CoreShape::Ring;
+    c.family = CoreFamily::T;
+    c.outerDiameterMm = 40;
+    c.innerDiameterMm = 24;
+    c.heightMm = 1.6;
+    c.aeMm2 = aeTimes * kA0Mm2;
+    c.veMm3 = veTimes * kA0Mm2 * kLeMm;
+    c.leMm = *c.veMm3 / *c.aeMm2;
+    return c;
+  };
+  Catalogue catalogue;
+  catalogue.cores = {ring("D", 4, 16), ring("B", 8, 16), ring("A", 16, 32), ring("C", 4, 8)};
+  Material testium;
+  testium.name = "Testium";
+  testium.bsat25T = 0.5;
+  testium.bsat100T = 0.5;
+  testium.steinmetz = {{1e3, 1e6, 1, 1.5, 2.5, 1, 0, 0}};
+  catalogue.materials = {testium};
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const struct {
+    double maxRiseK, minMarginT, maxLossW;
+    std::vector<std::string> order;
+  } cases[] = {
+      {kNone, 0, kNone, {"C", "B", "D", "A"}},
+      {kDefaultMaxRiseK, 0, kNone, {"B", "A"}},
+      {25, 0, kNone, {"A"}},
+      {kNone, 0.1, kNone, {"B", "A"}},
+      {kNone, 0, 2.85, {"A"}},
+  };
+  for (const auto& k : cases) {
+    AdviceRequest request;
+    request.design = kForward;
+    request.frequencyHz = kFrequencyHz;
+    request.materials = {&catalogue.materials.front()};
+    request.limits = {k.maxRiseK, k.minMarginT, k.maxLossW};
+    std::vector<std::string> order;
+    for (const Candidate& c : AdviseOn(catalogue, request)) {
+      order.push_back(c.core->name);
+      EXPECT_DOUBLE_EQ(c.remanenceT, kFerriteRemanenceT);
+      EXPECT_NEAR(c.fluxMarginT, 0.4 - c.result.flux.peakT - kFerriteRemanenceT, 1e-9);
+    }
+    EXPECT_EQ(order, k.order) << k.maxRiseK << " K, " << k.minMarginT << " T, " << k.maxLossW
+                              << " W";
+  }
+}
+
+// The orders on figures set by hand: (volume, loss) and the order each ranking gives.
+//  - Volume: rising volume.
+//  - Loss: P (1.00 W) opens a group up to 1.03 W, which holds Q (1.02 W) as well: Q, the
+//    smaller, first; then R (1.04 W, beyond the group) opens the next, with S (1.06 W); then T.
+//  - Knee: over volumes 1..8 and losses 1.00..1.50 (logarithms spread to one: ln 8 = 2.079,
+//    ln 1.5 = 0.405) the sums are P 1.000 + 0 = 1.000, Q 0.667 + 0.049 = 0.715, R 0.333 +
+//    0.097 = 0.430, S 0.333 + 0.144 = 0.477, T 0 + 1 = 1.000; P and T tie and go smaller first.
+TEST(Ranking, VolumeLossWithinTheModelsAccuracyAndTheKnee) {
+  const struct {
+    const char* name;
+    double volume, loss;
+  } figures[] = {{"P", 8, 1.00}, {"Q", 4, 1.02}, {"R", 2, 1.04}, {"S", 2, 1.06}, {"T", 1, 1.50}};
+  std::vector<Core> cores;
+  for (const auto& f : figures) cores.emplace_back().name = f.name;
+  const Material material;
+  const struct {
+    Ranking ranking;
+    std::string order;
+  } cases[] = {
+      {Ranking::Volume, "TRSQP"},
+      {Ranking::TotalLoss, "QPRST"},
+      {Ranking::Knee, "RSQTP"},
+  };
+  for (const auto& k : cases) {
+    std::vector<Candidate> cs;
+    for (std::size_t i = 0; i < cores.size(); ++i) {
+      Candidate& c = cs.emplace_back();
+      c.core = &cores[i];
+      c.material = &material;
+      c.result.veM3 = figures[i].volume;
+      c.result.totalLossW = figures[i].loss;
+    }
+    Rank(cs, k.ranking);
+    std::string order;
+    for (const Candidate& c : cs) order += c.core->name;
+    EXPECT_EQ(order, k.order) << static_cast<int>(k.ranking);
+  }
 }
 
 // The front worked out by hand: (volume, loss) pairs, and whether each is on it.

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "adviser_window.h"
 #include "candidate_model.h"
 #include "catalogue_inputs.h"
+#include "count_form.h"
 #include "form_test_support.h"
 #include "program/program_window.h"
 #include "window/font_substitutions.h"
@@ -47,6 +49,7 @@ class AdviserPartsTest : public QObject {
   void cancelStopsTheSearch();
   void closingOrDestroyingWhileSearchingStopsCleanly();
   void choicesAreRemembered();
+  void countsAgreeWithTheirNouns();
   void followsTheLanguageAtOnce();
   void tabGoesThroughTheWindowAsItReads();
 
@@ -70,7 +73,7 @@ void AdviserPartsTest::searchFillsTheTableBestFirstWithTheParetoFront() {
   QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("CancelButton"))->isVisibleTo(&window));
   QVERIFY(progress.count() > 0);
 
-  // What the adviser itself gives, best first by total loss.
+  // What the adviser itself gives, in its order: the smallest core first.
   const std::vector<Candidate> expected =
       Advise(catalogue, StandardWires(catalogue), CalcState{}, window.Request(kForward));
   QVERIFY(expected.size() >= 3);
@@ -89,15 +92,15 @@ void AdviserPartsTest::searchFillsTheTableBestFirstWithTheParetoFront() {
     QCOMPARE(Cell(*table, row, CandidateModel::VerdictColumn), QStringLiteral("в норме"));
     front += c.pareto;
   }
-  // Least loss first, and on the front (nothing has less loss); numbers with a comma.
+  // The smallest core first, and on the front (nothing is smaller); numbers with a comma.
   QCOMPARE(Cell(*table, 0, CandidateModel::ParetoColumn), QStringLiteral("да"));
   QVERIFY(!Cell(*table, 0, CandidateModel::TotalLossColumn).contains('.'));
   for (int row = 1; row < table->model()->rowCount(); ++row) {
     QVERIFY(table->model()
-                ->index(row - 1, CandidateModel::TotalLossColumn)
+                ->index(row - 1, CandidateModel::VolumeColumn)
                 .data(CandidateModel::kSortRole)
                 .toDouble() <= table->model()
-                                   ->index(row, CandidateModel::TotalLossColumn)
+                                   ->index(row, CandidateModel::VolumeColumn)
                                    .data(CandidateModel::kSortRole)
                                    .toDouble());
   }
@@ -226,6 +229,8 @@ void AdviserPartsTest::choicesAreRemembered() {
     window.findChild<QDoubleSpinBox*>(QStringLiteral("AmbientBox"))->setValue(40);
     window.findChild<QDoubleSpinBox*>(QStringLiteral("MaxRiseBox"))->setValue(30);
     window.findChild<QDoubleSpinBox*>(QStringLiteral("FluxMarginBox"))->setValue(0.05);
+    window.findChild<QDoubleSpinBox*>(QStringLiteral("MaxLossBox"))->setValue(12);
+    window.findChild<QComboBox*>(QStringLiteral("RankingBox"))->setCurrentIndex(2);
   }
   AdviserWindow window(nullptr, catalogue);
   const AdviceRequest r = window.Request(kForward);
@@ -236,13 +241,38 @@ void AdviserPartsTest::choicesAreRemembered() {
   QCOMPARE(r.ambientC, 40.0);
   QCOMPARE(r.limits.maxTemperatureRiseK, 30.0);
   QCOMPARE(r.limits.minFluxMarginT, 0.05);
-  // Until chosen: every material with loss data, every kind, no limits.
+  QCOMPARE(r.limits.maxTotalLossW, 12.0);
+  QVERIFY(r.ranking == Ranking::Knee);
+  // All and none of the materials at a click.
+  window.findChild<QPushButton*>(QStringLiteral("NoMaterialsButton"))->click();
+  QVERIFY(window.Request(kForward).materials.empty());
+  window.findChild<QPushButton*>(QStringLiteral("AllMaterialsButton"))->click();
+  QCOMPARE(window.Request(kForward).materials, MaterialsWithLossData(catalogue));
+  // Until chosen: every material with loss data, every kind, the usual 40 K of rise, no other
+  // limit, the smallest core first.
   QSettings(QStringLiteral("vusko2"), QStringLiteral("vusko2")).clear();
   const AdviceRequest fresh = AdviserWindow(nullptr, catalogue).Request(kForward);
   QCOMPARE(fresh.materials, MaterialsWithLossData(catalogue));
   QCOMPARE(fresh.kinds.size(), std::size_t{3});
-  QVERIFY(std::isinf(fresh.limits.maxTemperatureRiseK));
+  QCOMPARE(fresh.limits.maxTemperatureRiseK, kDefaultMaxRiseK);
   QCOMPARE(fresh.limits.minFluxMarginT, 0.0);
+  QVERIFY(std::isinf(fresh.limits.maxTotalLossW));
+  QVERIFY(fresh.ranking == Ranking::Volume);
+}
+
+// «1 сердечник», «2 сердечника», «5 сердечников» and the teens, in both languages.
+void AdviserPartsTest::countsAgreeWithTheirNouns() {
+  const struct {
+    int n;
+    int russian;
+    int english;
+  } cases[] = {{0, 2, 2},   {1, 0, 0},   {2, 1, 2},   {4, 1, 2},   {5, 2, 2},
+               {11, 2, 2},  {12, 2, 2},  {14, 2, 2},  {21, 0, 2},  {22, 1, 2},
+               {111, 2, 2}, {321, 0, 2}, {571, 0, 2}, {1000, 2, 2}};
+  for (const auto& k : cases) {
+    QCOMPARE(CountForm(k.n, Language::Russian), k.russian);
+    QCOMPARE(CountForm(k.n, Language::English), k.english);
+  }
 }
 
 void AdviserPartsTest::followsTheLanguageAtOnce() {

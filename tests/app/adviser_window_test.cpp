@@ -3,6 +3,7 @@
 // this test links neither), and a chosen row put into the main window, which runs its
 // ordinary calculation. The window's own parts are tested in adviser_parts_test.
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "adviser_test_support.h"
 #include "core_fields.h"
 #include "form_test_support.h"
+#include "loss_window_host.h"
 #include "program/adviser_window_host.h"
 #include "program/program_window.h"
 #include "window/font_substitutions.h"
@@ -114,7 +116,15 @@ void AdviserWindowTest::choosingARowFillsTheMainWindowAndCalculates() {
   preferences.setValue(QStringLiteral("AdviserWindow/coreKinds"), QStringList{"U"});
   preferences.sync();
   ProgramWindow form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.N11Click();
+  // An open loss window, on another material.
+  auto* losses = form.findChild<LossWindowHost*>();
+  losses->Open();
+  QComboBox* lossMaterial = losses->Window()->findChild<QComboBox*>(QStringLiteral("MaterialBox"));
+  QComboBox* lossCore = losses->Window()->findChild<QComboBox*>(QStringLiteral("CoreBox"));
+  lossMaterial->setCurrentIndex(lossMaterial->findData(QStringLiteral("3C90")));
   auto* host = form.findChild<AdviserWindowHost*>();
   host->OpenAction()->trigger();
   QWidget* window = host->Window();
@@ -132,8 +142,9 @@ void AdviserWindowTest::choosingARowFillsTheMainWindowAndCalculates() {
   const QString coreName = Cell(*table, 1, Column(*table, QStringLiteral("Сердечник")));
   const QString turns = Cell(*table, 1, Column(*table, QStringLiteral("Витков")));
   const QString swing = Cell(*table, 1, Column(*table, QStringLiteral("ΔB п-п,\nТл")));
-  const QStringList electrical = {form.Edit5->text(), form.Edit6->text(), form.Edit8->text(),
-                                  form.Edit9->text(), form.Edit14->text()};
+  const QStringList strands =
+      Cell(*table, 1, Column(*table, QStringLiteral("Жил\nперв./втор."))).split('/');
+  const QStringList electrical = {form.Edit5->text(), form.Edit6->text(), form.Edit14->text()};
   CoreKind = kCoreE;
   QTest::keyClick(table, Qt::Key_Return);
 
@@ -158,9 +169,15 @@ void AdviserWindowTest::choosingARowFillsTheMainWindowAndCalculates() {
   QVERIFY2(std::abs(field / peakToPeak - 1) < 0.02,
            qPrintable(form.Edit12->text() + " / " + swing));
   QCOMPARE(form.Edit11->text(), QStringLiteral(""));  // the design's own, as it was
-  QCOMPARE((QStringList{form.Edit5->text(), form.Edit6->text(), form.Edit8->text(),
-                        form.Edit9->text(), form.Edit14->text()}),
-           electrical);
+  QCOMPARE((QStringList{form.Edit5->text(), form.Edit6->text(), form.Edit14->text()}), electrical);
+  // The strands the row was ranked with.
+  QCOMPARE((QStringList{form.Edit8->text(), form.Edit9->text()}), strands);
+  // The loss window on the row's core and material, the main window in front with the report.
+  QCOMPARE(lossMaterial->currentData().toString(), QStringLiteral("N87"));
+  QCOMPARE(lossCore->currentData().toString(), coreName);
+  QTRY_VERIFY2(form.isActiveWindow(),
+               qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                       : QStringLiteral("none")));
   // «Расчет» ran: the ordinary report of the pick, navy, at the target frequency.
   const RunRecord& run = form.LastRun();
   QCOMPARE(run.end, RunEnd::Completed);

@@ -6,7 +6,7 @@
 
 class OtherBuildEntry : public QObject, public LossWindowFactory {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "vusko2.LossWindowFactory/2" FILE "other_build_stamp.json")
+  Q_PLUGIN_METADATA(IID "vusko2.LossWindowFactory/3" FILE "other_build_stamp.json")
   Q_INTERFACES(LossWindowFactory)
 
  public:

@@ -26,15 +26,17 @@ void AdviceRun::Start(const Catalogue& catalogue, std::vector<WireSize> wires, C
   };
   thread_ = std::thread([this, &catalogue, generation, wires = std::move(wires), state,
                          request = std::move(request)] {
-    std::vector<Candidate> found = Advise(catalogue, wires, state, request);
+    AdviceTally tally;
+    std::vector<Candidate> found = Advise(catalogue, wires, state, request, &tally);
     const bool cancelled = cancel_.load();
     QMetaObject::invokeMethod(
         this,
-        [this, generation, cancelled, found = std::move(found)]() mutable {
+        [this, generation, cancelled, tally, found = std::move(found)]() mutable {
           if (generation != generation_) return;
           if (thread_.joinable()) thread_.join();
           running_ = false;
           results_ = std::move(found);
+          tally_ = tally;
           emit Finished(cancelled);
         },
         Qt::QueuedConnection);

@@ -30,6 +30,8 @@ class AdviceRun : public QObject {
 
   // The last finished search's candidates, best first.
   const std::vector<Candidate>& Results() const { return results_; }
+  // Why the pairs of core and material without a candidate gave none, in the last search.
+  const AdviceTally& Tally() const { return tally_; }
 
  signals:
   void Progress(int done, int total);
@@ -41,4 +43,5 @@ class AdviceRun : public QObject {
   bool running_ = false;
   int generation_ = 0;  // a search's signals that come after the next one started are dropped
   std::vector<Candidate> results_;
+  AdviceTally tally_;
 };

@@ -28,6 +28,7 @@
 #include "candidate_model.h"
 #include "catalogue_inputs.h"
 #include "core_kinds.h"
+#include "count_form.h"
 #include "design_limits.h"
 #include "loss_choices.h"
 #include "preferences.h"
@@ -39,6 +40,8 @@ constexpr char kFrequencyKey[] = "AdviserWindow/frequencyHz";
 constexpr char kAmbientKey[] = "AdviserWindow/ambientC";
 constexpr char kMaxRiseKey[] = "AdviserWindow/maxTemperatureRiseK";
 constexpr char kFluxMarginKey[] = "AdviserWindow/minFluxMarginT";
+constexpr char kMaxLossKey[] = "AdviserWindow/maxTotalLossW";
+constexpr char kRankingKey[] = "AdviserWindow/ranking";
 constexpr char kMaxCoreTemperatureKey[] = "AdviserWindow/maxCoreTemperatureC";
 constexpr char kLossDataKey[] = "AdviserWindow/lossData";
 constexpr char kKindsKey[] = "AdviserWindow/coreKinds";
@@ -51,12 +54,26 @@ constexpr double kHighestFrequencyKHz = kHighestAdviceFrequencyHz / kHertzPerKil
 constexpr double kDefaultAmbientC = 25;
 constexpr double kHighestRiseK = 300;  // the box's least value, 0, stands for no limit
 constexpr double kHighestFluxMarginT = 1;
+constexpr double kHighestLossW = 10000;  // the box's least value, 0, stands for no limit
+constexpr int kLossDecimals = 2;
 constexpr int kFluxMarginDecimals = 3;
 constexpr double kFluxMarginStepT = 0.01;
 constexpr int kMaterialRows = 7;
 constexpr QSize kInitialSize(1280, 860);
 constexpr QSize kChartMinimumSize(420, 300);
 constexpr int kRowPadding = 6;
+
+// The orders of the candidates, by the names the preferences keep, in the box's order.
+struct RankingChoice {
+  const char* key;
+  Ranking ranking;
+  const char* caption;
+};
+constexpr RankingChoice kRankings[] = {
+    {"volume", Ranking::Volume, QT_TRANSLATE_NOOP("AdviserWindow", "наименьший сердечник")},
+    {"loss", Ranking::TotalLoss, QT_TRANSLATE_NOOP("AdviserWindow", "наименьшие потери")},
+    {"knee", Ranking::Knee, QT_TRANSLATE_NOOP("AdviserWindow", "излом фронта Парето")},
+};
 
 // The core kinds by the names the preferences keep, in the order of kCoreKinds.
 constexpr const char* kKindNames[] = {"ring", "E", "U"};
@@ -129,10 +146,18 @@ void AdviserWindow::CreateControls() {
                          kFrequencyKey, kDefaultFrequencyKHz, kHertzPerKilohertz);
   ambient_ = NumberBox(this, "AmbientBox", kLowestAmbientC, kHighestAmbientC, 1, kAmbientKey,
                        kDefaultAmbientC);
-  maxRise_ = NumberBox(this, "MaxRiseBox", 0, kHighestRiseK, 1, kMaxRiseKey, 0);
+  maxRise_ = NumberBox(this, "MaxRiseBox", 0, kHighestRiseK, 1, kMaxRiseKey, kDefaultMaxRiseK);
   fluxMargin_ = NumberBox(this, "FluxMarginBox", 0, kHighestFluxMarginT, kFluxMarginDecimals,
                           kFluxMarginKey, 0);
   fluxMargin_->setSingleStep(kFluxMarginStepT);
+  maxLoss_ = NumberBox(this, "MaxLossBox", 0, kHighestLossW, kLossDecimals, kMaxLossKey, 0);
+  ranking_ = new QComboBox(this);
+  ranking_->setObjectName(QStringLiteral("RankingBox"));
+  for (const RankingChoice& r : kRankings) {
+    ranking_->addItem(QString(), QLatin1String(r.key));
+  }
+  ranking_->setCurrentIndex(
+      std::max(0, ranking_->findData(ReadPreference(QLatin1String(kRankingKey)).toString())));
   maxCoreTemperature_ = NewMaxCoreTemperatureBox(this, QLatin1String(kMaxCoreTemperatureKey));
   lossData_ = NewLossDataBox(this, QLatin1String(kLossDataKey));
 
@@ -167,6 +192,19 @@ void AdviserWindow::CreateControls() {
   }
   materialList_->setFixedHeight(materialList_->sizeHintForRow(0) * kMaterialRows +
                                 2 * materialList_->frameWidth());
+  materialsBox_ = new QWidget(this);
+  auto* materialsLayout = new QVBoxLayout(materialsBox_);
+  materialsLayout->setContentsMargins(0, 0, 0, 0);
+  materialsLayout->addWidget(materialList_);
+  allMaterials_ = new QPushButton(materialsBox_);
+  allMaterials_->setObjectName(QStringLiteral("AllMaterialsButton"));
+  noMaterials_ = new QPushButton(materialsBox_);
+  noMaterials_->setObjectName(QStringLiteral("NoMaterialsButton"));
+  auto* allNone = new QHBoxLayout;
+  allNone->addWidget(allMaterials_);
+  allNone->addWidget(noMaterials_);
+  allNone->addStretch();
+  materialsLayout->addLayout(allNone);
 
   // The choices in a column, the chart beside them, the table below at the window's width.
   choicesBox_ = new QWidget(this);
@@ -177,10 +215,14 @@ void AdviserWindow::CreateControls() {
   for (QWidget* field :
        {static_cast<QWidget*>(frequency_), static_cast<QWidget*>(ambient_),
         static_cast<QWidget*>(maxRise_), static_cast<QWidget*>(fluxMargin_),
-        static_cast<QWidget*>(maxCoreTemperature_), static_cast<QWidget*>(lossData_), kindsBox_,
-        static_cast<QWidget*>(materialList_)}) {
+        static_cast<QWidget*>(maxLoss_), static_cast<QWidget*>(maxCoreTemperature_),
+        static_cast<QWidget*>(lossData_), static_cast<QWidget*>(ranking_), kindsBox_,
+        materialsBox_}) {
     auto* label = new QLabel(choicesBox_);
-    label->setBuddy(field == kindsBox_ ? static_cast<QWidget*>(kinds_.front()) : field);
+    QWidget* buddy = field == kindsBox_       ? static_cast<QWidget*>(kinds_.front())
+                     : field == materialsBox_ ? static_cast<QWidget*>(materialList_)
+                                              : field;
+    label->setBuddy(buddy);
     choices_->addRow(label, field);
   }
 
@@ -214,7 +256,7 @@ void AdviserWindow::CreateControls() {
   table_->setObjectName(QStringLiteral("CandidateTable"));
   table_->setModel(proxy_);
   table_->setSortingEnabled(true);
-  table_->sortByColumn(CandidateModel::TotalLossColumn, Qt::AscendingOrder);
+  table_->sortByColumn(-1, Qt::AscendingOrder);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -273,19 +315,23 @@ void AdviserWindow::CreateControls() {
   connect(run_, &AdviceRun::Finished, this, &AdviserWindow::ShowResults);
 
   // A choice the user makes is remembered at once.
-  for (QDoubleSpinBox* box : {frequency_, ambient_, maxRise_, fluxMargin_}) {
+  for (QDoubleSpinBox* box : {frequency_, ambient_, maxRise_, fluxMargin_, maxLoss_}) {
     connect(box, &QDoubleSpinBox::valueChanged, this, &AdviserWindow::Remember);
   }
+  connect(ranking_, &QComboBox::currentIndexChanged, this, &AdviserWindow::Remember);
+  connect(allMaterials_, &QPushButton::clicked, this, [this] { CheckAllMaterials(true); });
+  connect(noMaterials_, &QPushButton::clicked, this, [this] { CheckAllMaterials(false); });
   for (QCheckBox* box : kinds_) connect(box, &QCheckBox::toggled, this, &AdviserWindow::Remember);
   connect(materialList_, &QListWidget::itemChanged, this, &AdviserWindow::Remember);
 }
 
 void AdviserWindow::SetTabOrder() {
-  std::vector<QWidget*> order = {frequency_,          ambient_, maxRise_, fluxMargin_,
-                                 maxCoreTemperature_, lossData_};
+  std::vector<QWidget*> order = {frequency_,          ambient_,  maxRise_, fluxMargin_, maxLoss_,
+                                 maxCoreTemperature_, lossData_, ranking_};
   order.insert(order.end(), kinds_.begin(), kinds_.end());
-  for (QWidget* w : std::initializer_list<QWidget*>{materialList_, start_, cancel_, filter_,
-                                                    paretoOnly_, table_, applyButton_, close_}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{materialList_, allMaterials_, noMaterials_, start_, cancel_,
+                                       filter_, paretoOnly_, table_, applyButton_, close_}) {
     order.push_back(w);
   }
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
@@ -320,11 +366,13 @@ void AdviserWindow::Retranslate() {
       {ambient_, QT_TRANSLATE_NOOP("AdviserWindow", "&Температура среды:")},
       {maxRise_, QT_TRANSLATE_NOOP("AdviserWindow", "Наибольший &перегрев:")},
       {fluxMargin_, QT_TRANSLATE_NOOP("AdviserWindow", "&Запас по индукции не менее:")},
+      {maxLoss_, QT_TRANSLATE_NOOP("AdviserWindow", "&Наибольшие потери:")},
+      {ranking_, QT_TRANSLATE_NOOP("AdviserWindow", "Пор&ядок:")},
       {maxCoreTemperature_,
        QT_TRANSLATE_NOOP("AdviserWindow", "Наибольшая темп&ература сердечника:")},
       {lossData_, QT_TRANSLATE_NOOP("AdviserWindow", "&Данные о потерях:")},
       {kindsBox_, QT_TRANSLATE_NOOP("AdviserWindow", "&Виды сердечников:")},
-      {materialList_, QT_TRANSLATE_NOOP("AdviserWindow", "&Материалы:")},
+      {materialsBox_, QT_TRANSLATE_NOOP("AdviserWindow", "&Материалы:")},
   };
   for (const auto& [field, caption] : captions) {
     if (auto* label = qobject_cast<QLabel*>(choices_->labelForField(field))) {
@@ -333,9 +381,25 @@ void AdviserWindow::Retranslate() {
   }
   const QLocale locale = NumberLocale();
   const Language language = WindowLanguage();
-  for (QDoubleSpinBox* box : {frequency_, ambient_, maxRise_, fluxMargin_, maxCoreTemperature_}) {
+  for (QDoubleSpinBox* box :
+       {frequency_, ambient_, maxRise_, fluxMargin_, maxLoss_, maxCoreTemperature_}) {
     box->setLocale(locale);
   }
+  for (int i = 0; i < ranking_->count(); ++i) {
+    ranking_->setItemText(i, tr(kRankings[i].caption));
+  }
+  ranking_->setToolTip(
+      tr("Наименьший сердечник: по объёму, на каждом — витки с наименьшими потерями; "
+         "наименьшие потери: потери в пределах 3 % считаются равными, и тогда первым идёт "
+         "меньший сердечник; излом фронта Парето: где шаг к меньшему объёму стоит "
+         "столько же потерь, сколько даёт"));
+  maxLoss_->setSuffix(tr(" Вт"));
+  maxLoss_->setSpecialValueText(tr("без ограничения"));
+  fluxMargin_->setToolTip(
+      tr("Запас до 0,8 индукции насыщения при температуре сердечника; в однотактном прямоходе "
+         "без зазора — за вычетом остаточной индукции, 0,1 Тл"));
+  allMaterials_->setText(tr("Все"));
+  noMaterials_->setText(tr("Ни одного"));
   RetranslateLossDataBox(lossData_);
   frequency_->setSuffix(tr(" кГц"));
   ambient_->setSuffix(QStringLiteral(" °C"));
@@ -372,6 +436,8 @@ void AdviserWindow::Remember() const {
   WritePreference(QLatin1String(kAmbientKey), ambient_->value());
   WritePreference(QLatin1String(kMaxRiseKey), maxRise_->value());
   WritePreference(QLatin1String(kFluxMarginKey), fluxMargin_->value());
+  WritePreference(QLatin1String(kMaxLossKey), maxLoss_->value());
+  WritePreference(QLatin1String(kRankingKey), ranking_->currentData());
   QStringList kinds;
   for (std::size_t i = 0; i < kinds_.size(); ++i) {
     if (kinds_[i]->isChecked()) kinds << QLatin1String(kKindNames[i]);
@@ -401,6 +467,9 @@ AdviceRequest AdviserWindow::Request(const DesignFields& design) const {
   r.limits.maxTemperatureRiseK =
       maxRise_->value() > 0 ? maxRise_->value() : std::numeric_limits<double>::infinity();
   r.limits.minFluxMarginT = fluxMargin_->value();
+  r.limits.maxTotalLossW =
+      maxLoss_->value() > 0 ? maxLoss_->value() : std::numeric_limits<double>::infinity();
+  r.ranking = kRankings[std::max(0, ranking_->currentIndex())].ranking;
   r.choices = ChoicesOf(lossData_, maxCoreTemperature_);
   return r;
 }
@@ -452,17 +521,30 @@ void AdviserWindow::ShowProgress(int done, int total) {
   lastTotal_ = total;
   progress_->setRange(0, std::max(total, 1));
   progress_->setValue(done);
-  status_->setText(
-      total > 0 ? QCoreApplication::translate("AdviserWindow", "Подбор: %1 из %2 сердечников…")
-                      .arg(done)
-                      .arg(total)
-                : QCoreApplication::translate("AdviserWindow", "Подбор…"));
+  // The count's noun agrees with the count done: "1 сердечник из 571", "2 сердечника из 571".
+  static constexpr const char* kForms[] = {
+      QT_TRANSLATE_NOOP("AdviserWindow", "Подбор: %1 сердечник из %2…"),
+      QT_TRANSLATE_NOOP("AdviserWindow", "Подбор: %1 сердечника из %2…"),
+      QT_TRANSLATE_NOOP("AdviserWindow", "Подбор: %1 сердечников из %2…")};
+  status_->setText(total > 0 ? QCoreApplication::translate(
+                                   "AdviserWindow", kForms[CountForm(done, WindowLanguage())])
+                                   .arg(done)
+                                   .arg(total)
+                             : QCoreApplication::translate("AdviserWindow", "Подбор…"));
+}
+
+void AdviserWindow::CheckAllMaterials(bool checked) {
+  for (int row = 0; row < materialList_->count(); ++row) {
+    materialList_->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  }
 }
 
 void AdviserWindow::ShowResults(bool cancelled) {
   searched_ = true;
   cancelled_ = cancelled;
   model_->SetCandidates(run_->Results());
+  // The rows in the order asked for, until a header is clicked.
+  table_->sortByColumn(-1, Qt::AscendingOrder);
   plot_->Fill(model_->Candidates(), NumberLocale());
   if (proxy_->rowCount() > 0) {
     table_->setCurrentIndex(proxy_->index(0, 0));
@@ -474,10 +556,14 @@ void AdviserWindow::ShowResults(bool cancelled) {
 
 void AdviserWindow::ShowSummary() {
   const int found = static_cast<int>(model_->Candidates().size());
+  const Language language = WindowLanguage();
   QString text;
   if (cancelled_) {
-    text = QCoreApplication::translate("AdviserWindow",
-                                       "Подбор прерван: просмотрено %1 из %2 сердечников.")
+    static constexpr const char* kForms[] = {
+        QT_TRANSLATE_NOOP("AdviserWindow", "Подбор прерван: просмотрен %1 сердечник из %2."),
+        QT_TRANSLATE_NOOP("AdviserWindow", "Подбор прерван: просмотрено %1 сердечника из %2."),
+        QT_TRANSLATE_NOOP("AdviserWindow", "Подбор прерван: просмотрено %1 сердечников из %2.")};
+    text = QCoreApplication::translate("AdviserWindow", kForms[CountForm(lastDone_, language)])
                .arg(lastDone_)
                .arg(lastTotal_) +
            ' ';
@@ -492,6 +578,18 @@ void AdviserWindow::ShowSummary() {
                     "AdviserWindow",
                     "Ни один сердечник не подошёл. Проверьте, что «Расчет» главного окна проходит "
                     "с этими данными, или смягчите ограничения.");
+  const AdviceTally& t = run_->Tally();
+  if (t.pairs > static_cast<std::size_t>(found)) {
+    text += ' ' + QCoreApplication::translate(
+                      "AdviserWindow",
+                      "Без варианта (сердечник с материалом): обмотки не помещаются в окно — "
+                      "%1, отчёт с предупреждениями, перегрев или насыщение — %2, вне данных о "
+                      "потерях — %3, сверх ограничений — %4.")
+                      .arg(t.noFit)
+                      .arg(t.notOk)
+                      .arg(t.outsideData)
+                      .arg(t.overLimit);
+  }
   status_->setText(text);
 }
 
@@ -522,5 +620,5 @@ void AdviserWindow::ApplyCurrent() {
   if (!index || !apply_) return;
   // A copy: applying runs the main window's calculation, which may come back here.
   const Candidate& chosen = model_->Candidates()[*index];
-  apply_(AdvisedDesign{chosen.core, chosen.fields});
+  apply_(AdvisedDesign{chosen.core, chosen.material, chosen.fields});
 }

@@ -68,6 +68,7 @@ class AdviserWindow : public QWidget, public AdviserWindowPlugin {
   void ShowResults(bool cancelled);
   // What the last search found, in words.
   void ShowSummary();
+  void CheckAllMaterials(bool checked);
   void ShowIdle();
   // The candidate's index of the table's current row, if any.
   std::optional<std::size_t> CurrentCandidate() const;
@@ -87,11 +88,16 @@ class AdviserWindow : public QWidget, public AdviserWindowPlugin {
   QDoubleSpinBox* ambient_ = nullptr;
   QDoubleSpinBox* maxRise_ = nullptr;  // its least value: no limit
   QDoubleSpinBox* fluxMargin_ = nullptr;
+  QDoubleSpinBox* maxLoss_ = nullptr;  // its least value: no limit
+  QComboBox* ranking_ = nullptr;
   QDoubleSpinBox* maxCoreTemperature_ = nullptr;
   QComboBox* lossData_ = nullptr;
   QWidget* kindsBox_ = nullptr;
   std::vector<QCheckBox*> kinds_;  // in the order of kCoreKinds
   QListWidget* materialList_ = nullptr;
+  QWidget* materialsBox_ = nullptr;  // the list with its all / none buttons
+  QPushButton* allMaterials_ = nullptr;
+  QPushButton* noMaterials_ = nullptr;
   QPushButton* start_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QProgressBar* progress_ = nullptr;

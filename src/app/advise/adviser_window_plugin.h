@@ -24,10 +24,12 @@ struct AdviserDesign {
   CalcState state;
 };
 
-// The candidate chosen: its catalogue core and the design's fields with it, as the adviser
-// ran them (the core kind, Edit1 to Edit4, the primary turns, the swing, the permeability).
+// The candidate chosen: its catalogue core and material and the design's fields with it, as
+// the adviser ran them (the core kind, Edit1 to Edit4, the primary turns, the strands, the
+// gap, the permeability, the swing).
 struct AdvisedDesign {
   const Core* core = nullptr;  // the catalogue's the window was given
+  const Material* material = nullptr;
   DesignFields fields;
 };
 
@@ -55,7 +57,7 @@ class AdviserWindowFactory {
 
 // The interface's identifier: a plugin built against another version is not loaded. The
 // plugin's Q_PLUGIN_METADATA repeats it, for moc reads only a literal there.
-#define VUSKO2_ADVISER_WINDOW_IID "vusko2.AdviserWindowFactory/1"
+#define VUSKO2_ADVISER_WINDOW_IID "vusko2.AdviserWindowFactory/2"
 Q_DECLARE_INTERFACE(AdviserWindowFactory, VUSKO2_ADVISER_WINDOW_IID)
 
 // The plugin's base name; the file is lib<name>.so.

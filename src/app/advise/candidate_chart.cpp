@@ -23,18 +23,21 @@ constexpr int kMinorTicks = 8;
 // The points' colour, a little transparent, so that where they crowd shows.
 constexpr int kPointAlpha = 160;
 
-// An axis around the figures from `lowest` to `highest`: logarithmic from the decade below
-// where they span a decade or more (the volumes do, and the losses where some cores are
-// far from their best), linear otherwise. (Qt Charts writes no labels for a format without
-// a precision when it localizes the numbers.)
+// An axis around the figures from `lowest` to `highest`: logarithmic, from the decade below
+// the lowest to the decade above the highest, so that equal ratios lie equally apart
+// whatever the span and every axis has a label at each end; linear only for figures that are
+// not all above zero. (Qt Charts writes no labels for a format without a precision when it
+// localizes the numbers.)
 QAbstractAxis* Axis(const char* name, double lowest, double highest) {
   QAbstractAxis* axis = nullptr;
-  if (lowest > 0 && highest >= kDecade * lowest) {
+  if (lowest > 0 && highest >= lowest) {
     auto* log = new QLogValueAxis;
     log->setBase(kDecade);
     log->setLabelFormat(QStringLiteral("%.4g"));
     log->setMinorTickCount(kMinorTicks);
-    log->setRange(std::pow(kDecade, std::floor(std::log10(lowest))), highest * kMargin);
+    const double low = std::floor(std::log10(lowest));
+    const double high = std::max(low + 1, std::ceil(std::log10(highest)));
+    log->setRange(std::pow(kDecade, low), std::pow(kDecade, high));
     axis = log;
   } else {
     auto* linear = new QValueAxis;

@@ -23,6 +23,9 @@ constexpr const char* kHeaders[CandidateModel::kColumnCount] = {
     QT_TRANSLATE_NOOP("CandidateModel", "Итог"),
     QT_TRANSLATE_NOOP("CandidateModel", "Объём,\nсм³"),
     QT_TRANSLATE_NOOP("CandidateModel", "Парето"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Перегрев,\nК"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Зазор,\nмм"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Жил\nперв./втор."),
 };
 
 // What a header's tip says in full.
@@ -43,6 +46,13 @@ constexpr const char* kHeaderTips[CandidateModel::kColumnCount] = {
     QT_TRANSLATE_NOOP("CandidateModel",
                       "На фронте Парето: ни у одного другого варианта нет сразу меньшего объёма и "
                       "меньших потерь"),
+    QT_TRANSLATE_NOOP("CandidateModel", "Перегрев сердечника над средой, К"),
+    QT_TRANSLATE_NOOP("CandidateModel",
+                      "Зазор, мм: для обратноходового — наименьший, что требует отчёт, с "
+                      "округлением вверх до 0,01 мм, или введённый, если он больше"),
+    QT_TRANSLATE_NOOP("CandidateModel",
+                      "Жил в первичной и во вторичной обмотке: проекта или предложенные анализом, "
+                      "где с ними потери меньше"),
 };
 
 bool IsNumber(int column) {
@@ -117,6 +127,12 @@ QString CandidateModel::Text(const Candidate& c, int column) const {
       return number(r.veM3 * kCubicCentimetresPerCubicMetre);
     case ParetoColumn:
       return c.pareto ? QCoreApplication::translate("CandidateModel", "да") : QString();
+    case RiseColumn:
+      return number(r.temperatureRiseK);
+    case GapColumn:
+      return number(c.gapMm);
+    case StrandsColumn:
+      return QStringLiteral("%1/%2").arg(c.strandsPrimary).arg(c.strandsSecondary);
     default:
       return {};
   }
@@ -143,6 +159,12 @@ QVariant CandidateModel::SortValue(const Candidate& c, int column) const {
       return r.veM3;
     case ParetoColumn:
       return c.pareto;
+    case RiseColumn:
+      return r.temperatureRiseK;
+    case GapColumn:
+      return c.gapMm;
+    case StrandsColumn:
+      return c.strandsPrimary + c.strandsSecondary;
     default:
       return Text(c, column);
   }

@@ -27,6 +27,9 @@ class CandidateModel : public QAbstractTableModel {
     VerdictColumn,
     VolumeColumn,
     ParetoColumn,
+    RiseColumn,
+    GapColumn,
+    StrandsColumn,
     kColumnCount
   };
   static constexpr int kSortRole = Qt::UserRole;

@@ -6,7 +6,7 @@
 
 class AdviserWindowEntry : public QObject, public AdviserWindowFactory {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "vusko2.AdviserWindowFactory/1" FILE "build_stamp.json")
+  Q_PLUGIN_METADATA(IID "vusko2.AdviserWindowFactory/2" FILE "build_stamp.json")
   Q_INTERFACES(AdviserWindowFactory)
 
  public:

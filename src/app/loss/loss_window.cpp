@@ -280,6 +280,15 @@ void LossWindow::FillCores(std::uint8_t coreKind) {
   core_->setCurrentIndex(std::max(0, core_->findData(remembered)));
 }
 
+void LossWindow::Choose(const QString& core, const QString& material) {
+  WritePreference(QLatin1String(kCoreKey), core);
+  WritePreference(QLatin1String(kMaterialKey), material);
+  const QSignalBlocker quietCore(core_);
+  const QSignalBlocker quietMaterial(material_);
+  if (const int at = material_->findData(material); at >= 0) material_->setCurrentIndex(at);
+  if (const int at = core_->findData(core); at >= 0) core_->setCurrentIndex(at);
+}
+
 void LossWindow::Calculated(const CalcState& before, const CalcState& after,
                             const RunRecord& record) {
   run_.emplace(Run{before, after, record});

@@ -33,6 +33,7 @@ class LossWindow : public QWidget, public LossWindowPlugin {
   void Calculated(const CalcState& before, const CalcState& after,
                   const RunRecord& record) override;
   std::vector<AnalysisRow> Rows() const override { return rows_; }
+  void Choose(const QString& core, const QString& material) override;
 
  protected:
   // A change of language puts every text and figure of the window in the new one at once.

@@ -30,6 +30,10 @@ std::vector<AnalysisRow> LossWindowHost::Rows() const {
   return plugin_ ? plugin_->Rows() : std::vector<AnalysisRow>{};
 }
 
+void LossWindowHost::Choose(const QString& core, const QString& material) {
+  if (plugin_) plugin_->Choose(core, material);
+}
+
 void LossWindowHost::Open() {
   if (!plugin_) {
     const bool loaded = library_.Load<LossWindowFactory>(

@@ -30,6 +30,9 @@ class LossWindowHost : public QObject {
   void Calculated(const CalcState& before, const CalcState& after, const RunRecord& record);
   // The figures the window shows; empty before it was opened or while it shows none.
   std::vector<AnalysisRow> Rows() const;
+  // The core and material an open window takes before the next calculation; nothing before
+  // the window was first opened (it opens on the preferences, which are the user's own).
+  void Choose(const QString& core, const QString& material);
 
  public slots:
   // Shows the window, loading the plugin first if need be (plugin_library.h); a plugin that

@@ -5,6 +5,7 @@
 // the plugin share this interface; both are built by the same compiler, and the plugin is
 // handed the program's catalogue rather than reading one of its own.
 
+#include <QString>
 #include <QtPlugin>
 #include <vector>
 
@@ -28,6 +29,10 @@ class LossWindowPlugin {
   // The figures the window shows, in the presentation every output shares; empty while it
   // shows none.
   virtual std::vector<AnalysisRow> Rows() const = 0;
+  // A core and material chosen elsewhere (the adviser's row applied), taken as if the user
+  // had chosen them here, before the calculation that follows; a core of another kind is
+  // taken once the cores of its kind are listed.
+  virtual void Choose(const QString& core, const QString& material) = 0;
 };
 
 // What the plugin's instance gives: the window, made once.
@@ -39,7 +44,7 @@ class LossWindowFactory {
 
 // The interface's identifier: a plugin built against another version is not loaded. The
 // plugin's Q_PLUGIN_METADATA repeats it, for moc reads only a literal there.
-#define VUSKO2_LOSS_WINDOW_IID "vusko2.LossWindowFactory/2"
+#define VUSKO2_LOSS_WINDOW_IID "vusko2.LossWindowFactory/3"
 Q_DECLARE_INTERFACE(LossWindowFactory, VUSKO2_LOSS_WINDOW_IID)
 
 // The plugin's base name; the file is lib<name>.so.

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 #include "catalogue/catalogue_dialog.h"
 #include "catalogue/catalogue_menu.h"
+#include "loss_window_host.h"
 #include "report_text.h"
 #include "widgets/translated_text.h"
 #include "widgets/window_placement.h"
@@ -19,7 +21,8 @@ constexpr double kHertzPerKilohertz = 1000;
 
 }  // namespace
 
-AdviserWindowHost::AdviserWindowHost(TForm1* form, QMenu* menu) : QObject(form), form_(form) {
+AdviserWindowHost::AdviserWindowHost(TForm1* form, QMenu* menu, LossWindowHost* lossWindow)
+    : QObject(form), form_(form), lossWindow_(lossWindow) {
   open_ = menu->addAction(QString());
   SetTranslatedText(open_, "AdviserWindowHost",
                     QT_TRANSLATE_NOOP("AdviserWindowHost", "Подбор сердечника…"));
@@ -75,9 +78,20 @@ void AdviserWindowHost::Open() {
 
 void AdviserWindowHost::Apply(const AdvisedDesign& candidate) {
   if (candidate.core) ApplyCore(*form_, *candidate.core);
-  for (const int field : {kFieldPrimaryTurns, kFieldInductionSwing, kFieldPermeability}) {
+  for (const int field : {kFieldPrimaryTurns, kFieldPrimaryStrands, kFieldSecondaryStrands,
+                          kFieldAirGap, kFieldPermeability, kFieldInductionSwing}) {
     form_->SetFieldText(
         field, FieldTextShown(candidate.fields.fields[static_cast<std::size_t>(field - 1)]));
   }
+  if (lossWindow_ && candidate.core && candidate.material) {
+    lossWindow_->Choose(QString::fromStdString(candidate.core->name),
+                        QString::fromStdString(candidate.material->name));
+  }
   form_->N11Click();
+  // Once the adviser is done with the key or click that applied the row, which would take
+  // the activation back.
+  QTimer::singleShot(0, form_, [form = form_] {
+    form->raise();
+    form->activateWindow();
+  });
 }

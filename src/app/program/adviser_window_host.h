@@ -6,6 +6,7 @@
 #include "advise/adviser_window_plugin.h"
 #include "plugin_library.h"
 
+class LossWindowHost;
 class QAction;
 class QMenu;
 class QWidget;
@@ -19,8 +20,9 @@ class AdviserWindowHost : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the item at the end of `menu`.
-  AdviserWindowHost(TForm1* form, QMenu* menu);
+  // Adds the item at the end of `menu`. `lossWindow`, where given, is handed the core and
+  // material of an applied candidate.
+  AdviserWindowHost(TForm1* form, QMenu* menu, LossWindowHost* lossWindow = nullptr);
   ~AdviserWindowHost() override;
 
   QAction* OpenAction() const { return open_; }
@@ -29,8 +31,9 @@ class AdviserWindowHost : public QObject {
 
   // Puts the candidate into the main window as the user would: the core kind through the
   // menu's own path and the dimension fields as choosing the core from the catalogue does,
-  // the primary turns, the swing and the permeability; then «Расчет», whose report is the
-  // ordinary one. The electrical fields stay as they are.
+  // the primary turns, the strands, the gap, the permeability and the swing; an open loss
+  // window takes its core and material; then «Расчет», whose report is the ordinary one, and
+  // the main window comes to the front with it. The electrical fields stay as they are.
   void Apply(const AdvisedDesign& candidate);
 
  public slots:
@@ -42,6 +45,7 @@ class AdviserWindowHost : public QObject {
   AdviserDesign CurrentDesign() const;
 
   TForm1* form_;
+  LossWindowHost* lossWindow_ = nullptr;
   QAction* open_ = nullptr;
   PluginLibrary library_{QLatin1String(kAdviserWindowLibrary)};
   std::unique_ptr<AdviserWindowPlugin> plugin_;

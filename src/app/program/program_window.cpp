@@ -40,7 +40,7 @@ ProgramWindow::ProgramWindow(QWidget* parent) : TForm1(parent) {
   SetTranslatedText(lossWindow_->OpenAction(), "LossWindowHost",
                     QT_TRANSLATE_NOOP("LossWindowHost", "Потери и нагрев"));
   connect(this, &TForm1::Calculated, lossWindow_, &LossWindowHost::Calculated);
-  new AdviserWindowHost(this, added);
+  new AdviserWindowHost(this, added, lossWindow_);
   added->addSeparator();
   added->addMenu(LanguageMenu);
   KeysInEveryWindow(added);
