@@ -7,7 +7,7 @@
 
 class StaleBuildEntry : public QObject, public LossWindowFactory {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "vusko2.LossWindowFactory/2" FILE "stale_build_stamp.json")
+  Q_PLUGIN_METADATA(IID "vusko2.LossWindowFactory/3" FILE "stale_build_stamp.json")
   Q_INTERFACES(LossWindowFactory)
 
  public:
