@@ -112,6 +112,13 @@ std::optional<Options> ParseArguments(const QStringList& arguments, Language lan
 int Run(int argc, char* argv[]) {
   const auto app = MakeReportApplication(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
+  // Asked for, the usage goes to the standard output and the run ends well.
+  const qsizetype optionsEnd = arguments.indexOf(QStringLiteral("--"));
+  const QStringList given = arguments.mid(0, optionsEnd < 0 ? arguments.size() : optionsEnd);
+  if (given.contains(QStringLiteral("--help")) || given.contains(QStringLiteral("-h"))) {
+    std::cout << kUsage << kCatalogueUsage << kAnalysisUsage << kAdviceUsage;
+    return 0;
+  }
   // The language first: a refused core name is told in it. The adviser's output has no words
   // of either language, but takes the option as every other mode does.
   std::string languageError;
