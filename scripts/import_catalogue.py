@@ -110,13 +110,13 @@ def check_e_rule(row):
     """The gathered E and EF rows' computed parameters are those of e_parameters to their
     four figures: the ETD cores get the same rule, not a look-alike."""
     dims = [float(row[k + "_mm"]) for k in "ABCDEF"]
-    for got, (column, _) in zip(e_parameters(*dims), PARAMETER_COLUMNS):
+    for got, column in zip(e_parameters(*dims), GATHERED_PARAMETERS):
         given = float(row[column])
         assert abs(got / given - 1) < 1e-3, (row["name"], column, got, given)
 
 
-PARAMETER_COLUMNS = [("le_mm", "le_mm"), ("Ae_mm2", "ae_mm2"), ("Ve_mm3", "ve_mm3"),
-                     ("Amin_mm2", "amin_mm2")]
+# le, Ae, Ve, Amin: the gathered table's columns and the catalogue's.
+GATHERED_PARAMETERS = ["le_mm", "Ae_mm2", "Ve_mm3", "Amin_mm2"]
 PARAMETER_ORDER = ["le_mm", "ae_mm2", "ve_mm3", "amin_mm2"]
 
 
