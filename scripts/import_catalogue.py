@@ -62,6 +62,75 @@ def ring_parameters(od, inner, h):
     return le, ae, le * ae, h * (r2 - r1)
 
 
+def segment_parameters(segments):
+    """IEC 60205: le, Ae from the core constants C1 = sum(l/A) and C2 = sum(l/A^2) of the
+    magnetic path's uniform segments (length mm, area mm^2)."""
+    c1 = sum(length / area for length, area in segments)
+    c2 = sum(length / area / area for length, area in segments)
+    return c1 * c1 / c2, c1 / c2
+
+
+def e_pair_parameters(b, c, d, e, f, centre_area, outer_area):
+    """IEC 60205 segments of a pair of E halves (rules 2.4-2.6), half the flux through each
+    side: le, Ae, Ve, Amin (mm, mm^2, mm^3, mm^2). The legs are given by their areas (the
+    centre leg whole, both outer legs together); a corner is the mean circular path between
+    the centres of area of its two sections, with their mean area, a leg of area S taken as
+    a rectangle S / C wide."""
+    back = b - d                     # thickness of each half's back
+    back_area = 2 * c * back         # both sides in parallel
+    outer_width = outer_area / (2 * c)
+    centre_width = centre_area / c
+    segments = [
+        (2 * d, centre_area),
+        (2 * d, outer_area),
+        (e - f, back_area),
+        (math.pi * (outer_width + back) / 4, (outer_area + back_area) / 2),
+        (math.pi * (centre_width / 2 + back) / 4, (centre_area + back_area) / 2),
+    ]
+    le, ae = segment_parameters(segments)
+    return le, ae, le * ae, min(centre_area, outer_area, back_area)
+
+
+def e_parameters(a, b, c, d, e, f):
+    """E and EF pair: rectangular legs."""
+    return e_pair_parameters(b, c, d, e, f, c * f, c * (a - e))
+
+
+def etd_parameters(a, b, c, d, e, f):
+    """ETD pair: a round centre leg of diameter F, and outer legs whose inner faces are arcs
+    of diameter E about the centre leg's axis, so each is the strip from the arc to A/2
+    over the depth C."""
+    r, y = e / 2, c / 2
+    inside_arc = y * math.sqrt(r * r - y * y) + r * r * math.asin(y / r)  # for |y'| < C/2
+    outer_area = 2 * (c * a / 2 - inside_arc)
+    return e_pair_parameters(b, c, d, e, f, math.pi * f * f / 4, outer_area)
+
+
+def check_e_rule(row):
+    """The gathered E and EF rows' computed parameters are those of e_parameters to their
+    four figures: the ETD cores get the same rule, not a look-alike."""
+    dims = [float(row[k + "_mm"]) for k in "ABCDEF"]
+    for got, column in zip(e_parameters(*dims), GATHERED_PARAMETERS):
+        given = float(row[column])
+        assert abs(got / given - 1) < 1e-3, (row["name"], column, got, given)
+
+
+# le, Ae, Ve, Amin: the gathered table's columns and the catalogue's.
+GATHERED_PARAMETERS = ["le_mm", "Ae_mm2", "Ve_mm3", "Amin_mm2"]
+PARAMETER_ORDER = ["le_mm", "ae_mm2", "ve_mm3", "amin_mm2"]
+
+
+def computed_etd(row, out):
+    """ETD cores: the source gives no effective parameters; they are computed here."""
+    dims = [float(row[k + "_mm"]) for k in "ABCDEF"]
+    for column, value in zip(PARAMETER_ORDER, etd_parameters(*dims)):
+        out[column] = number("%.4g" % value)
+    out["params"] = "computed"
+    out["notes"] = "; ".join(p for p in (out["notes"], "le, Ae, Ve, Amin computed here "
+                                         "(IEC 60205, round centre leg)") if p)
+    return out
+
+
 def fix_core(row, out):
     """Corrections the evidence supports."""
     if row["name"] == "T 34/20.5/12.5":
@@ -111,6 +180,10 @@ def cores(source):
                                                  or "MAS min" in row["dim_basis"] else "",
                                                  row["notes"]) if part),
         }
+        if row["family"] == "E" and out["params"] in ("computed", "approx"):
+            check_e_rule(row)
+        if out["family"] == "ETD" and out["params"] == "none":
+            out = computed_etd(row, out)
         rows.append(fix_core(row, out))
     names = [r["name"] for r in rows]
     assert len(names) == len(set(names)), "core names repeat"

@@ -447,8 +447,12 @@ pri./sec.</translation>
         <translation>Ae, le, Ve as published by the manufacturer (%1).</translation>
     </message>
     <message>
-        <source>Действующие параметры Ae, le, Ve в источнике не приведены. Круглый средний керн: L1 — его диаметр, L2 = π·L1/4 — толщина, при которой сечение L1×L2 равно площади керна.</source>
-        <translation>The source gives no effective parameters Ae, le, Ve. Round centre leg: L1 is its diameter, L2 = π·L1/4 the thickness at which the section L1×L2 equals the leg area.</translation>
+        <source>Действующие параметры Ae, le, Ve в источнике не приведены.</source>
+        <translation>The source gives no effective parameters Ae, le, Ve.</translation>
+    </message>
+    <message>
+        <source>Круглый средний керн: L1 — его диаметр, L2 = π·L1/4 — толщина, при которой сечение L1×L2 равно площади керна.</source>
+        <translation>Round centre leg: L1 is its diameter, L2 = π·L1/4 the thickness at which the section L1×L2 equals the leg area.</translation>
     </message>
     <message>
         <source>%1 (%2): %3 мм</source>

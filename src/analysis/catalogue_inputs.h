@@ -9,7 +9,7 @@
 
 // The catalogue's entries as the loss analysis takes them, in SI units.
 
-// nullopt for a core without an effective volume and cross-section (the ETD cores).
+// nullopt for a core without an effective volume and cross-section.
 std::optional<CoreInput> CoreInputOf(const Core& core);
 
 // The IEC 60317 sizes, the standard the wire choice draws from.

@@ -29,7 +29,7 @@ enum class ParamsBasis {
   Computed,  // IEC 60205 computation from the dimensions
   Approx,    // the same, from a dimension given as a one-sided limit (an upper bound)
   Read,      // published by the source named in `source`
-  None,      // not given (ETD cores)
+  None,      // not given
 };
 
 struct Core {

@@ -211,7 +211,7 @@ class CatalogueMenuTest : public QObject {
                            [](CoreDialog& dialog) {
                              QCOMPARE(QString::fromStdString(dialog.Chosen()->name),
                                       QStringLiteral("ETD 34/17/11"));
-                             QVERIFY(dialog.Details()->text().contains("не приведены"));
+                             QVERIFY(dialog.Details()->text().contains("Круглый средний керн"));
                            });
     WithDialog<MaterialDialog>([&] { MenuItem(form, "ChooseMaterial")->trigger(); },
                                [](MaterialDialog& dialog) {

@@ -67,18 +67,52 @@ TEST(CatalogueData, DimensionsPositiveAndConsistent) {
   for (const Core& core : Data().cores) EXPECT_TRUE(ConsistentDimensions(core)) << core.name;
 }
 
-// Ve = le · Ae to the four figures the tables carry; the smallest section is no larger than
-// the effective one by more than the rounding allows. ETD cores have none of them.
+// Every core has its effective parameters, for the analysis and the adviser take any core:
+// Ve = le · Ae to the four figures the tables carry.
 TEST(CatalogueData, EffectiveParameters) {
   for (const Core& core : Data().cores) {
-    if (core.family == CoreFamily::ETD) {
-      EXPECT_EQ(core.params, ParamsBasis::None) << core.name;
-      EXPECT_FALSE(core.aeMm2 || core.leMm || core.veMm3) << core.name;
-      continue;
-    }
-    ASSERT_TRUE(core.aeMm2 && core.leMm && core.veMm3) << core.name;
+    EXPECT_NE(core.params, ParamsBasis::None) << core.name;
+    ASSERT_TRUE(core.aeMm2 && core.leMm && core.veMm3 && core.aminMm2) << core.name;
     EXPECT_GT(*core.aeMm2, 0) << core.name;
     EXPECT_NEAR(*core.veMm3 / (*core.aeMm2 * *core.leMm), 1, 2e-3) << core.name;
+  }
+}
+
+// The catalogue's parameters against the makers' published ones (SOURCES.md: P1, P2, P3, and
+// MagNet's measured TDK ring); zero where the maker gives none. The ETD cores' are computed
+// from their dimensions. Ae and Amin are the legs' own areas, exact geometry: within the
+// three figures IEC 60205 results carry and the rounding of the drawing's mean dimensions,
+// 1 %. le and Ve also carry the rule's circular mean paths round the corners, which a maker's
+// drawing (its corner radii, its tolerances) moves by a few per cent: 3 %. An ETD computed
+// with rectangular outer legs is 3–5 % low in Ae and fails.
+TEST(CatalogueData, EffectiveParametersAgreeWithThePublishedOnes) {
+  const struct {
+    const char* core;
+    double leMm, aeMm2, veMm3, aminMm2;
+  } published[] = {
+      {"T 16/9.6/6.3", 38.52, 19.73, 760, 0},   {"T 17/10.7/6.8", 42.0, 21.04, 884, 0},
+      {"T 34/20.5/12.5", 82.06, 82.6, 0, 0},    {"E 42/21/15", 97.0, 178, 17300, 175},
+      {"ETD 29/16/10", 72.0, 76.0, 5470, 71.0}, {"ETD 34/17/11", 78.6, 97.1, 7640, 91.6},
+      {"ETD 39/20/13", 92.2, 125, 11500, 123},  {"ETD 44/22/15", 103, 173, 17800, 172},
+      {"ETD 49/25/16", 114, 211, 24000, 209},   {"ETD 54/28/19", 127, 280, 35500, 280},
+      {"ETD 59/31/22", 139, 368, 51500, 368},
+  };
+  constexpr double kAreaTolerance = 0.01;
+  constexpr double kPathTolerance = 0.03;
+  for (const auto& p : published) {
+    const Core* core = Data().FindCore(p.core);
+    ASSERT_TRUE(core && core->aeMm2 && core->leMm && core->veMm3 && core->aminMm2) << p.core;
+    const struct {
+      const char* what;
+      double catalogue, published, tolerance;
+    } checks[] = {{"le", *core->leMm, p.leMm, kPathTolerance},
+                  {"Ae", *core->aeMm2, p.aeMm2, kAreaTolerance},
+                  {"Ve", *core->veMm3, p.veMm3, kPathTolerance},
+                  {"Amin", *core->aminMm2, p.aminMm2, kAreaTolerance}};
+    for (const auto& c : checks) {
+      if (c.published == 0) continue;
+      EXPECT_NEAR(c.catalogue / c.published, 1, c.tolerance) << p.core << " " << c.what;
+    }
   }
 }
 

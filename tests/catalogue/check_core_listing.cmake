@@ -16,7 +16,7 @@ set(expected
     "\nT 40/24/16\tring\t40\t24\t16\t\t125.3\t96.29\t12060\t"
     "\nE 55/28/21\tE\t27,5\t55,15\t16,95\t20,7\t353\t123.6\t43640\t"
     "\nU 26/22/16\tU\t22,2\t25,8\t8,4\t16\t138.2\t97.53\t13480\t"
-    "\nETD 34/17/11\tE\t17,3\t34,2\t10,8\t8,482\t\t\t\t")
+    "\nETD 34/17/11\tE\t17,3\t34,2\t10,8\t8,482\t97.16\t78.35\t7613\t")
 foreach(line IN LISTS expected)
   if(NOT listing MATCHES "${line}")
     message(FATAL_ERROR "listing lacks: ${line}")

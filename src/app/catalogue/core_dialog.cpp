@@ -48,12 +48,19 @@ QString ParamsNote(const Core& core) {
           .arg(QString::fromStdString(core.source));
     case ParamsBasis::None:
       return QCoreApplication::translate(
-          "CoreDialog",
-          "Действующие параметры Ae, le, Ve в источнике не приведены. Круглый средний "
-          "керн: L1 — его диаметр, L2 = π·L1/4 — толщина, при которой сечение L1×L2 "
-          "равно площади керна.");
+          "CoreDialog", "Действующие параметры Ae, le, Ve в источнике не приведены.");
   }
   return {};
+}
+
+// How the window's fields hold a round centre leg (ETD cores).
+QString RoundLegNote(const Core& core) {
+  if (core.family != CoreFamily::ETD) return {};
+  return QStringLiteral(" ") +
+         QCoreApplication::translate(
+             "CoreDialog",
+             "Круглый средний керн: L1 — его диаметр, L2 = π·L1/4 — толщина, при которой "
+             "сечение L1×L2 равно площади керна.");
 }
 
 QString FieldsLine(const Core& core) {
@@ -71,10 +78,11 @@ QString FieldsLine(const Core& core) {
 }
 
 QString ParametersLine(const Core& core) {
-  if (!core.aeMm2) return ParamsNote(core);
+  if (!core.aeMm2) return ParamsNote(core) + RoundLegNote(core);
   return QCoreApplication::translate("CoreDialog", "Ae %1 мм², le %2 мм, Ve %3 мм³. %4")
-      .arg(DecimalText(*core.aeMm2, 2), DecimalText(*core.leMm, 2), DecimalText(*core.veMm3, 0),
-           ParamsNote(core));
+             .arg(DecimalText(*core.aeMm2, 2), DecimalText(*core.leMm, 2),
+                  DecimalText(*core.veMm3, 0), ParamsNote(core)) +
+         RoundLegNote(core);
 }
 
 QList<QStandardItem*> CoreRow(const Core& core, int order) {
