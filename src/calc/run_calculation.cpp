@@ -87,14 +87,14 @@ void RunContext::BlankLine() const {
 }
 
 void RunContext::Say(ReportText text, std::initializer_list<SaidPiece> pieces) const {
-  RecordLine& line = record.lines.emplace_back();
+  RecordLine& line = record.lines.grow();
   line.text = text;
+  line.pieces.clear();
   const std::span<const FigureUnit> units = FigureUnitsOf(text);
   std::size_t figure = 0;
   for (const SaidPiece& said : pieces) {
-    line.pieces.push_back(said.piece);
-    if (auto* number = std::get_if<ReportFigure>(&line.pieces.back());
-        number && figure < units.size()) {
+    LinePiece& piece = line.pieces.grow() = said.piece;
+    if (auto* number = std::get_if<ReportFigure>(&piece); number && figure < units.size()) {
       number->unit = units[figure++];
     }
   }

@@ -86,13 +86,14 @@ class FixedList {
   T& back() { return items_[size_ - 1]; }
   void clear() { size_ = 0; }
   // Adds at the end; past the capacity, which no run reaches, throws std::length_error.
-  void push_back(const T& item) { emplace_back() = item; }
+  void push_back(const T& item) { grow() = item; }
   // Adds a value-initialised element at the end and gives it to fill in place.
-  T& emplace_back() {
+  T& emplace_back() { return grow() = T{}; }
+  // Adds an element at the end as an earlier one left its place, for the caller to set
+  // every part of.
+  T& grow() {
     if (size_ == Capacity) throw std::length_error("FixedList: capacity exceeded");
-    T& item = items_[size_++];
-    item = T{};
-    return item;
+    return items_[size_++];
   }
 
   friend bool operator==(const FixedList& a, const FixedList& b) {
