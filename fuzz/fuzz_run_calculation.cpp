@@ -68,6 +68,14 @@ class WatchingView : public RecordingView {
     FUZZ_CHECK((label >= 1 && label <= 4) || label == 16, "a label 1 to 4 or 16");
     return RecordingView::CaptionText(label);
   }
+  void CopyFieldText(int field, std::string& text) const override {
+    FUZZ_CHECK(field >= 1 && field <= 14, "a field number from 1 to 14");
+    RecordingView::CopyFieldText(field, text);
+  }
+  void CopyCaptionText(int label, std::string& text) const override {
+    FUZZ_CHECK((label >= 1 && label <= 4) || label == 16, "a label 1 to 4 or 16");
+    RecordingView::CopyCaptionText(label, text);
+  }
   void ClearReport() override {
     RecordingView::ClearReport();
     cleared = true;

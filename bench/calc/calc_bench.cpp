@@ -1,6 +1,8 @@
 // What a click on "Расчет" costs: one whole calculation run per converter topology, with a
-// view that keeps the report's lines as the window's list does, and the two helpers every
-// run leans on: reading a field as a number and writing a number into the report.
+// view that keeps the report's lines as the window's list does; the same run kept as data
+// only, as the adviser and the turns sweep repeat it; and the two helpers every run leans
+// on: reading a field as a number and writing a number into the report. Each run's
+// "allocations" counter is how often it asked for memory.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "calc_state.h"
 #include "number_text.h"
 #include "parse_number.h"
@@ -48,35 +51,82 @@ Design ForMode(std::uint8_t mode) {
   return d;
 }
 
-void RunOnce(const Design& design, RecordingView& view, CalcState& state) {
-  RunCalculation(view, design.coreKind, design.converterMode, state);
-}
-
-// One whole run; the record carries over from run to run as in the program.
-void BM_RunCalculation(benchmark::State& bench) {
-  const Design design = ForMode(static_cast<std::uint8_t>(bench.range(0)));
+// The view as the window leaves it for a run: the design's fields and captions.
+RecordingView ViewOf(const Design& design) {
   RecordingView view;
   view.fields = design.fields;
   for (std::size_t i = 0; i < kCaptionCount; ++i) {
     view.SetCaption(kCaptionLabels[i], design.captions[i]);
   }
+  return view;
+}
+
+// Skips a design that does not give the complete report.
+bool CompleteReport(benchmark::State& bench, const RunRecord& record) {
+  if (record.color == ReportColor::Navy && record.end == RunEnd::Completed) return true;
+  std::string report;
+  for (const std::string& line : RecordLines(record)) report += line + "\n";
+  bench.SkipWithError(("the inputs do not give a complete report:\n" + report).c_str());
+  return false;
+}
+
+void CountPerRun(benchmark::State& bench, std::size_t allocations, std::size_t lines) {
+  bench.counters["lines"] = static_cast<double>(lines);
+  bench.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// One whole run with the report's text; the record and the state carry over from run to run
+// as in the program.
+void BM_RunCalculation(benchmark::State& bench) {
+  const Design design = ForMode(static_cast<std::uint8_t>(bench.range(0)));
+  RecordingView view = ViewOf(design);
   CalcState state;
-  RunOnce(design, view, state);
-  if (view.color != ReportColor::Navy) {
-    std::string report;
-    for (const std::string& line : view.lines) report += line + "\n";
-    bench.SkipWithError(("the inputs do not give a complete report:\n" + report).c_str());
-    return;
-  }
+  RunRecord record;
+  RunCalculation(view, design.coreKind, design.converterMode, state, record);
+  if (!CompleteReport(bench, record)) return;
+  const std::size_t before = AllocationCount();
   for (auto _ : bench) {
-    RunOnce(design, view, state);
+    RunCalculation(view, design.coreKind, design.converterMode, state, record);
     benchmark::DoNotOptimize(view.lines.data());
   }
-  bench.counters["lines"] = static_cast<double>(view.lines.size());
+  CountPerRun(bench, AllocationCount() - before, view.lines.size());
 }
 BENCHMARK(BM_RunCalculation)->ArgName("mode")->Apply([](benchmark::internal::Benchmark* b) {
   for (const ConverterModeRow& mode : kConverterModes) b->Arg(mode.code);
 });
+
+// The same run kept as data only, without a line of text.
+void BM_RecordCalculation(benchmark::State& bench) {
+  const Design design = ForMode(static_cast<std::uint8_t>(bench.range(0)));
+  RecordingView view = ViewOf(design);
+  CalcState state;
+  RunRecord record;
+  RecordCalculation(view, design.coreKind, design.converterMode, state, record);
+  if (!CompleteReport(bench, record)) return;
+  const std::size_t before = AllocationCount();
+  for (auto _ : bench) {
+    RecordCalculation(view, design.coreKind, design.converterMode, state, record);
+    benchmark::DoNotOptimize(record.lines.data());
+  }
+  CountPerRun(bench, AllocationCount() - before, record.lines.size());
+}
+BENCHMARK(BM_RecordCalculation)->ArgName("mode")->Apply([](benchmark::internal::Benchmark* b) {
+  for (const ConverterModeRow& mode : kConverterModes) b->Arg(mode.code);
+});
+
+// The report's text made from a kept record, as a view asks for it.
+void BM_RecordLines(benchmark::State& bench) {
+  const Design design = ForMode(static_cast<std::uint8_t>(bench.range(0)));
+  RecordingView view = ViewOf(design);
+  CalcState state;
+  RunRecord record;
+  RecordCalculation(view, design.coreKind, design.converterMode, state, record);
+  if (!CompleteReport(bench, record)) return;
+  for (auto _ : bench) benchmark::DoNotOptimize(RecordLines(record));
+  bench.counters["lines"] = static_cast<double>(record.lines.size());
+}
+BENCHMARK(BM_RecordLines)->ArgName("mode")->Arg(1)->Arg(3);
 
 // Field texts as users type them.
 void BM_ParseNumber(benchmark::State& bench) {

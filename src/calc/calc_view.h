@@ -52,6 +52,10 @@ class CalcView {
   virtual std::string FieldText(int field) const = 0;
   // Caption of Label1 to Label4 or Label16. `label` is 1, 2, 3, 4 or 16.
   virtual std::string CaptionText(int label) const = 0;
+  // The same texts copied into `text`, which keeps its storage from run to run: a view that
+  // holds its texts as they are overrides these to copy them without asking for memory.
+  virtual void CopyFieldText(int field, std::string& text) const { text = FieldText(field); }
+  virtual void CopyCaptionText(int label, std::string& text) const { text = CaptionText(label); }
   virtual void ShowResults() = 0;
   virtual void ClearReport() = 0;
   virtual void AddLine(const std::string& line) = 0;

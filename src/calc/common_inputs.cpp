@@ -13,18 +13,17 @@ double StrandCount(const std::string& text) {
 
 void ReadCommonInputs(const RunContext& run) {
   CalcState& s = run.state;
-  const CalcView& view = run.view;
   using namespace constants;
   // Each value is stored before the next field is read: a field that does not convert
   // leaves the fields after it as an earlier run left them.
-  s.PrimaryVoltage = ParseNumber(view.FieldText(kFieldPrimaryVoltage));
-  s.SecondaryVoltage = ParseNumber(view.FieldText(kFieldSecondaryVoltage));
-  s.PrimaryTurns = Store(Round(ParseNumber(view.FieldText(kFieldPrimaryTurns))));
-  s.PrimaryStrands = StrandCount(view.FieldText(kFieldPrimaryStrands));
-  s.SecondaryStrands = StrandCount(view.FieldText(kFieldSecondaryStrands));
-  s.EnteredGap = Store(Ext(ParseNumber(view.FieldText(kFieldAirGap))) * kTenth);  // mm to cm
-  s.Permeability = ParseNumber(view.FieldText(kFieldPermeability));
-  s.InductionSwing = ParseNumber(view.FieldText(kFieldInductionSwing));
-  s.SpikeVoltage = Store(Ext(ParseNumber(view.FieldText(kFieldSpikeVoltage))) * kSpikeFactor);
-  s.PrimaryCurrent = ParseNumber(view.FieldText(kFieldPrimaryCurrent));
+  s.PrimaryVoltage = ParseNumber(run.Field(kFieldPrimaryVoltage));
+  s.SecondaryVoltage = ParseNumber(run.Field(kFieldSecondaryVoltage));
+  s.PrimaryTurns = Store(Round(ParseNumber(run.Field(kFieldPrimaryTurns))));
+  s.PrimaryStrands = StrandCount(run.Field(kFieldPrimaryStrands));
+  s.SecondaryStrands = StrandCount(run.Field(kFieldSecondaryStrands));
+  s.EnteredGap = Store(Ext(ParseNumber(run.Field(kFieldAirGap))) * kTenth);  // mm to cm
+  s.Permeability = ParseNumber(run.Field(kFieldPermeability));
+  s.InductionSwing = ParseNumber(run.Field(kFieldInductionSwing));
+  s.SpikeVoltage = Store(Ext(ParseNumber(run.Field(kFieldSpikeVoltage))) * kSpikeFactor);
+  s.PrimaryCurrent = ParseNumber(run.Field(kFieldPrimaryCurrent));
 }

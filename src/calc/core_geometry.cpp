@@ -8,18 +8,18 @@ using namespace constants;
 
 // A dimension typed in millimetres, in centimetres.
 double DimensionCm(const RunContext& run, int field) {
-  return Store(Ext(ParseNumber(run.view.FieldText(field))) * kTenth);
+  return Store(Ext(ParseNumber(run.Field(field))) * kTenth);
 }
 
 // The caption beside a dimension field (its label has the field's number), "=", the text
 // as typed, and the unit.
 void EchoLine(const RunContext& run, int field, ReportText text = ReportText::DimensionEcho) {
-  run.Say(text, {run.view.CaptionText(field), run.view.FieldText(field)});
+  run.Say(text, {ReadText::CaptionText(field), ReadText::FieldText(field)});
 }
 
 bool AnyEmpty(const RunContext& run, int lastField) {
   for (int field = kFieldDimension1; field <= lastField; ++field) {
-    if (run.view.FieldText(field).empty()) return true;
+    if (run.Field(field).empty()) return true;
   }
   return false;
 }

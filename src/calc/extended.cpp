@@ -5,34 +5,14 @@
 
 #include "calc_error.h"
 
-namespace {
-
-// A result of + - * or / on finite operands: infinite only by overflow, NaN only by an
-// invalid operation.
-Ext Checked(long double result) {
+void Ext::ThrowFault(long double result) {
   if (std::isnan(result)) throw CalcError::InvalidOperation();
-  if (std::isinf(result)) throw CalcError::Overflow();
-  return Ext(result);
+  throw CalcError::Overflow();
 }
 
-}  // namespace
-
-Ext operator+(Ext a, Ext b) {
-  return Checked(a.value_ + b.value_);
-}
-Ext operator-(Ext a, Ext b) {
-  return Checked(a.value_ - b.value_);
-}
-Ext operator*(Ext a, Ext b) {
-  return Checked(a.value_ * b.value_);
-}
-
-Ext operator/(Ext a, Ext b) {
-  if (b.value_ == 0) {
-    if (a.value_ == 0) throw CalcError::InvalidOperation();  // 0 / 0
-    throw CalcError::DivisionByZero();
-  }
-  return Checked(a.value_ / b.value_);
+void Ext::ThrowDivisionFault(long double dividend) {
+  if (dividend == 0) throw CalcError::InvalidOperation();
+  throw CalcError::DivisionByZero();
 }
 
 Ext SquareRootOfTwo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Extended-precision arithmetic (64-bit significand, round to nearest, ties to even) that
@@ -17,10 +18,14 @@ class Ext {
 
   constexpr long double value() const { return value_; }
 
-  friend Ext operator+(Ext a, Ext b);
-  friend Ext operator-(Ext a, Ext b);
-  friend Ext operator*(Ext a, Ext b);
-  friend Ext operator/(Ext a, Ext b);
+  // Inline, as most of a run's time is these few operations; a fault leaves through a call.
+  friend Ext operator+(Ext a, Ext b) { return Checked(a.value_ + b.value_); }
+  friend Ext operator-(Ext a, Ext b) { return Checked(a.value_ - b.value_); }
+  friend Ext operator*(Ext a, Ext b) { return Checked(a.value_ * b.value_); }
+  friend Ext operator/(Ext a, Ext b) {
+    if (b.value_ == 0) ThrowDivisionFault(a.value_);
+    return Checked(a.value_ / b.value_);
+  }
 
   friend constexpr bool operator==(Ext a, Ext b) { return a.value_ == b.value_; }
   friend constexpr bool operator<(Ext a, Ext b) { return a.value_ < b.value_; }
@@ -29,6 +34,18 @@ class Ext {
   friend constexpr bool operator>=(Ext a, Ext b) { return a.value_ >= b.value_; }
 
  private:
+  // A result of + - * or / on finite operands: infinite only by overflow, NaN only by an
+  // invalid operation.
+  static Ext Checked(long double result) {
+    if (!std::isfinite(result)) [[unlikely]]
+      ThrowFault(result);
+    return Ext(result);
+  }
+  // Throws the CalcError of a result that is not finite.
+  [[noreturn, gnu::cold]] static void ThrowFault(long double result);
+  // Throws the CalcError of a division by zero: 0 / 0 is an invalid operation.
+  [[noreturn, gnu::cold]] static void ThrowDivisionFault(long double dividend);
+
   long double value_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -71,9 +72,13 @@ double ParseNumber(const std::string& text) {
 
   const std::string plain = sign + (whole.empty() ? "0" : whole) + "." +
                             (fraction.empty() ? "0" : fraction) + "e" + exponentSign + exponent;
-  // strtod rounds correctly to the nearest double, gives subnormals and zero on underflow,
-  // and an infinity on overflow.
-  const double value = strtod_l(plain.c_str(), nullptr, CLocale());
+  // from_chars rounds correctly to the nearest double and takes no sign "+"; a value out of
+  // its range goes to strtod, which gives zero on underflow and an infinity on overflow.
+  double value = 0;
+  const char* first = plain.data() + (sign == "+" ? 1 : 0);
+  const char* last = plain.data() + plain.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) value = strtod_l(plain.c_str(), nullptr, CLocale());
   if (std::isinf(value)) throw CalcError::Overflow();
   return value;
 }

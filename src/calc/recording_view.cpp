@@ -24,3 +24,12 @@ std::string RecordingView::CaptionText(int label) const {
   if (slot == std::end(kCaptionLabels)) return {};
   return captions_[static_cast<std::size_t>(slot - std::begin(kCaptionLabels))];
 }
+
+void RecordingView::CopyCaptionText(int label, std::string& text) const {
+  const int* slot = CaptionSlot(label);
+  if (slot == std::end(kCaptionLabels)) {
+    text.clear();
+  } else {
+    text.assign(captions_[static_cast<std::size_t>(slot - std::begin(kCaptionLabels))]);
+  }
+}

@@ -24,6 +24,10 @@ class RecordingView : public CalcView {
   std::string FieldText(int field) const override { return fields.at(FieldIndex(field)); }
   // Empty for a caption never set.
   std::string CaptionText(int label) const override;
+  void CopyFieldText(int field, std::string& text) const override {
+    text.assign(fields.at(FieldIndex(field)));
+  }
+  void CopyCaptionText(int label, std::string& text) const override;
   void ShowResults() override { shown = true; }
   void ClearReport() override { lines.clear(); }
   void AddLine(const std::string& line) override { lines.push_back(line); }

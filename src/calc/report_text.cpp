@@ -107,10 +107,6 @@ constexpr ModeWording kModeWordings[] = {
      "Input current referred to the secondary (× Np/Ns) = %1 A"},
 };
 
-constexpr bool IsPlaceholderDigit(char c) {
-  return c >= '1' && c <= '9';
-}
-
 }  // namespace
 
 std::string_view ReportWording(ReportText text, Language language, std::uint8_t converterMode) {
@@ -128,14 +124,8 @@ std::string ReportLine(ReportText text, Language language,
   const std::string_view wording = ReportWording(text, language, converterMode);
   std::string line;
   line.reserve(wording.size() + 24 * pieces.size());
-  for (std::size_t i = 0; i < wording.size(); ++i) {
-    if (wording[i] == '%' && i + 1 < wording.size() && IsPlaceholderDigit(wording[i + 1])) {
-      const auto index = static_cast<std::size_t>(wording[i + 1] - '1');
-      if (index < pieces.size()) line += pieces.begin()[index];
-      ++i;
-    } else {
-      line += wording[i];
-    }
-  }
+  AppendReportLine(line, wording, [&pieces](std::size_t index, std::string& to) {
+    if (index < pieces.size()) to += pieces.begin()[index];
+  });
   return line;
 }

@@ -74,3 +74,20 @@ std::string_view ReportWording(ReportText text, Language language,
 std::string ReportLine(ReportText text, Language language,
                        std::initializer_list<std::string_view> pieces = {},
                        std::uint8_t converterMode = kAnyConverterMode);
+
+// The same pass over a wording, adding to `line`: the wording's own text as it stands, and
+// for "%1" … "%9" whatever `appendPiece(index, line)` adds for the piece of that index (0
+// for "%1").
+template <typename AppendPiece>
+void AppendReportLine(std::string& line, std::string_view wording, AppendPiece&& appendPiece) {
+  std::size_t plain = 0;  // where the wording's text not yet added starts
+  for (std::size_t i = 0; i + 1 < wording.size(); ++i) {
+    if (wording[i] == '%' && wording[i + 1] >= '1' && wording[i + 1] <= '9') {
+      line.append(wording, plain, i - plain);
+      appendPiece(static_cast<std::size_t>(wording[i + 1] - '1'), line);
+      plain = i + 2;
+      ++i;
+    }
+  }
+  line.append(wording, plain);
+}

@@ -19,7 +19,7 @@ struct SaidPiece {
   SaidPiece(Ext value) : piece(ReportFigure{value.value(), FigureUnit::None}) {}
   SaidPiece(double value) : SaidPiece(Ext(value)) {}
   SaidPiece(long double value) : SaidPiece(Ext(value)) {}
-  SaidPiece(std::string text) : piece(std::move(text)) {}
+  SaidPiece(ReadText text) : piece(text) {}
   SaidPiece(DoubledMark mark) : piece(mark) {}
 };
 
@@ -31,8 +31,12 @@ struct RunContext {
   CalcState& state;
   const std::string& decimalSeparator;
   Language language = Language::Russian;  // of the report's texts
-  RunRecord* record = nullptr;            // where the lines are kept as data, if anywhere
+  RunRecord& record;                      // where the lines are kept as data
   bool linesAsText = true;                // false: the lines go into the record only
+  std::string& lineText;                  // a line's text as it goes to the view
+
+  // A field's text as the run read it at its start, 1 to 14.
+  const std::string& Field(int field) const { return record.Field(field); }
 
   // The empty line before a warning.
   void BlankLine() const;
@@ -40,6 +44,12 @@ struct RunContext {
   void Say(ReportText text, std::initializer_list<SaidPiece> pieces = {}) const;
   void SetColor(ReportColor color) const;
 };
+
+// Starts `record` for a run: what the run is asked for, and the fields and captions as the
+// view holds them, which the stages read from here. A record used before keeps its storage.
+void StartRecord(RunRecord& record, const CalcView& view, std::uint8_t coreKind,
+                 std::uint8_t converterMode, const std::string& decimalSeparator,
+                 Language language);
 
 // How a stage ends: the run goes on with the next stage, or with the error block.
 enum class StageEnd { Next, ErrorBlock };

@@ -52,8 +52,13 @@ const std::string kNoCaption;
 
 }  // namespace
 
-std::vector<ReportFigure> RecordLine::Figures() const {
-  std::vector<ReportFigure> figures;
+ReadText ReadText::CaptionText(int label) {
+  const auto slot = std::find(std::begin(kCaptionLabels), std::end(kCaptionLabels), label);
+  return {Source::Caption, static_cast<std::uint8_t>(slot - std::begin(kCaptionLabels))};
+}
+
+LineFigures RecordLine::Figures() const {
+  LineFigures figures;
   for (const LinePiece& piece : pieces) {
     if (const auto* figure = std::get_if<ReportFigure>(&piece)) figures.push_back(*figure);
   }
@@ -88,6 +93,18 @@ const std::string& RunRecord::Caption(int label) const {
   return captions[static_cast<std::size_t>(slot - std::begin(kCaptionLabels))];
 }
 
+std::string_view RunRecord::Text(ReadText text) const {
+  switch (text.source) {
+    case ReadText::Source::Field:
+      return text.index < fields.size() ? fields[text.index] : kNoCaption;
+    case ReadText::Source::Caption:
+      return text.index < captions.size() ? captions[text.index] : kNoCaption;
+    case ReadText::Source::ModeName:
+      return modeName;
+  }
+  return kNoCaption;
+}
+
 std::span<const FigureUnit> FigureUnitsOf(ReportText text) {
   for (const Units& entry : kUnits) {
     if (entry.text == text) return {entry.units.data(), entry.count};
@@ -95,22 +112,29 @@ std::span<const FigureUnit> FigureUnitsOf(ReportText text) {
   return {};
 }
 
-std::string LineText(const RecordLine& line, Language language, const std::string& decimalSeparator,
-                     std::uint8_t converterMode) {
-  if (!line.text) return {};
-  std::array<std::string, kMostFigures> pieces;
-  for (std::size_t i = 0; i < line.pieces.size() && i < pieces.size(); ++i) {
-    const LinePiece& piece = line.pieces[i];
+void AppendLineText(std::string& text, const RunRecord& record, const RecordLine& line,
+                    Language language, std::string_view decimalSeparator) {
+  if (!line.text) return;
+  const std::string_view wording = ReportWording(*line.text, language, record.converterMode);
+  // A placeholder without a piece, or with an empty one, reads as nothing.
+  AppendReportLine(text, wording, [&](std::size_t index, std::string& to) {
+    if (index >= line.pieces.size()) return;
+    const LinePiece& piece = line.pieces[index];
     if (const auto* figure = std::get_if<ReportFigure>(&piece)) {
-      pieces[i] = NumberText(figure->value, decimalSeparator);
-    } else if (const auto* text = std::get_if<std::string>(&piece)) {
-      pieces[i] = *text;
+      AppendNumberText(to, figure->value, decimalSeparator);
+    } else if (const auto* read = std::get_if<ReadText>(&piece)) {
+      to += record.Text(*read);
     } else if (std::get<DoubledMark>(piece).doubled) {
-      pieces[i] = ReportWording(ReportText::DoubledMarker, language);
+      to += ReportWording(ReportText::DoubledMarker, language);
     }
-  }
-  // A placeholder whose piece is empty reads as one without a piece.
-  return ReportLine(*line.text, language, {pieces[0], pieces[1]}, converterMode);
+  });
+}
+
+std::string LineText(const RunRecord& record, const RecordLine& line, Language language,
+                     std::string_view decimalSeparator) {
+  std::string text;
+  AppendLineText(text, record, line, language, decimalSeparator);
+  return text;
 }
 
 std::vector<std::string> RecordLines(const RunRecord& record) {
@@ -122,7 +146,7 @@ std::vector<std::string> RecordLines(const RunRecord& record, Language language,
   std::vector<std::string> lines;
   lines.reserve(record.lines.size());
   for (const RecordLine& line : record.lines) {
-    lines.push_back(LineText(line, language, decimalSeparator, record.converterMode));
+    lines.push_back(LineText(record, line, language, decimalSeparator));
   }
   return lines;
 }

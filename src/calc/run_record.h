@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -46,19 +49,82 @@ struct DoubledMark {
   bool doubled = false;
 };
 
-// One piece put into a line's wording: a number, a text repeated as the window shows it (a
-// caption, a field as typed), or the doubling mark.
-using LinePiece = std::variant<ReportFigure, std::string, DoubledMark>;
+// A text the run read, repeated in a line as the window shows it: a field as typed, a
+// caption beside a field, or the converter mode's name as the header gives it. The text
+// itself stays in the record; the line names it.
+struct ReadText {
+  enum class Source : std::uint8_t { Field, Caption, ModeName };
+  Source source = Source::Field;
+  std::uint8_t index = 0;  // a field's number less one, a caption's place in kCaptionLabels
+
+  static constexpr ReadText FieldText(int field) {
+    return {Source::Field, static_cast<std::uint8_t>(field - 1)};
+  }
+  static ReadText CaptionText(int label);
+  static constexpr ReadText ModeName() { return {Source::ModeName, 0}; }
+};
+
+// One piece put into a line's wording: a number, a text the run read, or the doubling mark.
+using LinePiece = std::variant<ReportFigure, ReadText, DoubledMark>;
+
+// Up to `Capacity` values held in place, in the order they were added: a line's pieces, a
+// run's lines. A run fills them without asking for memory.
+template <typename T, std::size_t Capacity>
+class FixedList {
+ public:
+  static constexpr std::size_t capacity() { return Capacity; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T* data() const { return items_.data(); }
+  const T* begin() const { return items_.data(); }
+  const T* end() const { return items_.data() + size_; }
+  T* begin() { return items_.data(); }
+  T* end() { return items_.data() + size_; }
+  const T& operator[](std::size_t i) const { return items_[i]; }
+  const T& front() const { return items_[0]; }
+  const T& back() const { return items_[size_ - 1]; }
+  T& back() { return items_[size_ - 1]; }
+  void clear() { size_ = 0; }
+  // Adds at the end; past the capacity, which no run reaches, throws std::length_error.
+  void push_back(const T& item) { grow() = item; }
+  // Adds a value-initialised element at the end and gives it to fill in place.
+  T& emplace_back() { return grow() = T{}; }
+  // Adds an element at the end as an earlier one left its place, for the caller to set
+  // every part of.
+  T& grow() {
+    if (size_ == Capacity) throw std::length_error("FixedList: capacity exceeded");
+    return items_[size_++];
+  }
+
+  friend bool operator==(const FixedList& a, const FixedList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  std::array<T, Capacity> items_{};
+  std::size_t size_ = 0;
+};
+
+// The most pieces a wording has placeholders for, and the most figures a line holds.
+inline constexpr std::size_t kMostPieces = 2;
+using LineFigures = FixedList<ReportFigure, kMostPieces>;
 
 struct RecordLine {
-  std::optional<ReportText> text;  // nothing: the empty line before a warning
-  std::vector<LinePiece> pieces;   // in the order of the wording's placeholders
+  std::optional<ReportText> text;            // nothing: the empty line before a warning
+  FixedList<LinePiece, kMostPieces> pieces;  // in the order of the wording's placeholders
 
   // The line's numbers in order.
-  std::vector<ReportFigure> Figures() const;
+  LineFigures Figures() const;
   // Whether the line carries the doubling mark.
   bool Doubled() const;
 };
+
+// The longest report: header, core, four dimensions and the three core figures (9); timing
+// and turns (5); the warning that the core burns out with the two fitting diameters (4);
+// the two currents and the diameters needed (5); the flyback's figures with the small-gap
+// warning (11); the two wire lengths (2). 36 lines; an error block ends a run sooner.
+inline constexpr std::size_t kMostReportLines = 36;
+using RunLines = FixedList<RecordLine, kMostReportLines>;
 
 // How a run ended: all stages ran, the error block of missing or unusable input was
 // written, or a field text that is not a number or an arithmetic fault stopped it.
@@ -71,7 +137,8 @@ struct RunRecord {
   std::string decimalSeparator = ",";
   std::array<std::string, kFieldCount> fields;      // Edit1 to Edit14 as the run read them
   std::array<std::string, kCaptionCount> captions;  // in the order of kCaptionLabels
-  std::vector<RecordLine> lines;
+  std::string modeName;  // the converter mode as the header names it, in the run's language
+  RunLines lines;
   ReportColor color = ReportColor::Navy;
   RunEnd end = RunEnd::Completed;
   std::string fault;  // the fault's message, whole, for RunEnd::Fault
@@ -82,15 +149,22 @@ struct RunRecord {
   std::optional<long double> FirstFigure(ReportText text) const;
   // A caption the run read, by label number; empty for another label.
   const std::string& Caption(int label) const;
+  // A field as the run read it, by number, 1 to 14.
+  const std::string& Field(int field) const { return fields[static_cast<std::size_t>(field - 1)]; }
+  // The text a line repeats.
+  std::string_view Text(ReadText text) const;
 };
 
 // The units of the numbers a line of that text holds, in order.
 std::span<const FigureUnit> FigureUnitsOf(ReportText text);
 
 // The line as the report writes it, in `language` with `decimalSeparator` in its numbers,
-// worded for the run's converter mode.
-std::string LineText(const RecordLine& line, Language language, const std::string& decimalSeparator,
-                     std::uint8_t converterMode = kAnyConverterMode);
+// worded for the record's converter mode; the texts it repeats come from the record.
+std::string LineText(const RunRecord& record, const RecordLine& line, Language language,
+                     std::string_view decimalSeparator);
+// The same text added to the end of `text`.
+void AppendLineText(std::string& text, const RunRecord& record, const RecordLine& line,
+                    Language language, std::string_view decimalSeparator);
 
 // Every line of the record, in the run's language and separator unless others are asked.
 std::vector<std::string> RecordLines(const RunRecord& record);

@@ -86,13 +86,13 @@ TEST(RunRecord, NumbersAsPrintedWithTheirUnits) {
   EXPECT_EQ(run.view.lines[at], "Частота=" + NumberText(frequency->Figures()[0].value) + " КГц");
   const RecordLine* range = run.record.Find(ReportText::PrimaryRange);
   ASSERT_TRUE(range);
-  const std::vector<ReportFigure> bounds = range->Figures();
+  const LineFigures bounds = range->Figures();
   ASSERT_EQ(bounds.size(), 2u);
   EXPECT_EQ(NumberText(bounds[0].value), "0,28");
   EXPECT_EQ(bounds[1].unit, FigureUnit::Millimetre);
   EXPECT_EQ(NumberText(run.record.FirstFigure(ReportText::WindingLength).value_or(0)), "5,5");
   // The turns: a count and a voltage.
-  const std::vector<ReportFigure> turns = run.record.Find(ReportText::PrimaryTurns)->Figures();
+  const LineFigures turns = run.record.Find(ReportText::PrimaryTurns)->Figures();
   EXPECT_EQ(turns[0].unit, FigureUnit::Turns);
   EXPECT_EQ(turns[1].unit, FigureUnit::Volt);
   EXPECT_EQ(turns[1].value, 300);

@@ -36,8 +36,16 @@ class StageTest : public ::testing::Test {
   CalcState state;
   std::string separator = ",";
 
+  RunRecord record;
+  std::string lineText;
+
   RunContext Run(std::uint8_t coreKind, std::uint8_t mode) {
-    return RunContext{view, coreKind, mode, state, separator};
+    return Context(view, coreKind, mode, state);
+  }
+  // A stage run on another view and state, as a run starts it: the record notes the view.
+  RunContext Context(RecordingView& v, std::uint8_t coreKind, std::uint8_t mode, CalcState& s) {
+    StartRecord(record, v, coreKind, mode, separator, Language::Russian);
+    return RunContext{v, coreKind, mode, s, separator, Language::Russian, record, true, lineText};
   }
 };
 
@@ -68,7 +76,7 @@ TEST_F(RingWireSizing, MirroredWindingsGetMirroredFits) {
   // swapped, so the secondary, now with more conductors, is wound first.
   RecordingView mirrorView;
   CalcState mirror = Windings(20, 4, 40, 1, 1, kRing24WindingLength);
-  WireSizing(RunContext{mirrorView, 1, 21, mirror, separator});
+  WireSizing(Context(mirrorView, 1, 21, mirror));
   EXPECT_EQ(mirror.WindingLength, state.WindingLength);
   EXPECT_EQ(mirror.PrimaryMaxDiameter, state.SecondaryMaxDiameter);
   EXPECT_EQ(mirror.SecondaryMaxDiameter, state.PrimaryMaxDiameter);
@@ -136,7 +144,7 @@ TEST_F(StageTest, TheFactorOfRootTwoGoesWithCodesOneAndThreeOnly) {
     s.PulseTime = 2;
     s.PauseTime = 2;
     RecordingView v;
-    WireSizing(RunContext{v, 2, static_cast<std::uint8_t>(mode), s, separator});
+    WireSizing(Context(v, 2, static_cast<std::uint8_t>(mode), s));
     const double expected = (mode == 1 || mode == 3) ? 0.045 : 0.032;  // √0.2, √0.1 mm
     EXPECT_EQ(s.PrimaryWireDiameter, expected) << mode;
   }
@@ -154,7 +162,7 @@ TEST_F(StageTest, CentreTapsDoubleTheStrandsAndLowerTheDensity) {
                                          {24, 2, 2, 0.094, 0.094}}) {
     CalcState s = Windings(7, 10, 10, 1, 1, 1000);
     RecordingView v;
-    WireSizing(RunContext{v, 2, static_cast<std::uint8_t>(c.mode), s, separator});
+    WireSizing(Context(v, 2, static_cast<std::uint8_t>(c.mode), s));
     EXPECT_EQ(s.PrimaryStrands, c.primaryStrands) << c.mode;
     EXPECT_EQ(s.SecondaryStrands, c.secondaryStrands) << c.mode;
     EXPECT_EQ(s.PrimaryWireDiameter, c.primaryDiameter) << c.mode;
@@ -354,7 +362,7 @@ TEST_F(StageTest, AWholeProductRoundsToTheEvenNumberAboveOrItself) {
   s.CoreDim4 = 0.05;  // (1 + 0.05) × 2 + 0.4 = 2.5 cm
   s.PrimaryTurns = 4;
   s.SecondaryTurns = 2;
-  WireLength(RunContext{v, 2, 1, s, separator});
+  WireLength(Context(v, 2, 1, s));
   EXPECT_EQ(v.lines[0], "Длина провода намотки первички=10 см");
 }
 

@@ -5,7 +5,7 @@ namespace {
 std::optional<DiameterRange> RangeOf(const RunRecord& record, ReportText text) {
   const RecordLine* line = record.Find(text);
   if (!line) return std::nullopt;
-  const std::vector<ReportFigure> figures = line->Figures();
+  const LineFigures figures = line->Figures();
   if (figures.size() != 2) return std::nullopt;
   return DiameterRange{static_cast<double>(figures[0].value),
                        static_cast<double>(figures[1].value)};
