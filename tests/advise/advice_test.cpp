@@ -296,6 +296,37 @@ TEST(Advice, FindsTheTurnsBetweenFluxesAboveAndBelowTheLossData) {
   }
 }
 
+// The made-up catalogue of the ranking tests: four rings of cross-section Ae/A₀ and volume
+// Ve/V₀ of A 16, 32; B 8, 16; C 4, 8; D 4, 16, of one material, Testium. Listed out of order:
+// the ranking must not come from the catalogue's order.
+constexpr double kA0Mm2 = 12.8;
+constexpr double kLeMm = 100.530965;
+
+Catalogue TestiumRings() {
+  const auto ring = [](const char* name, double aeTimes, double veTimes) {
+    Core c;
+    c.name = name;
+    c.shape = CoreShape::Ring;
+    c.family = CoreFamily::T;
+    c.outerDiameterMm = 40;
+    c.innerDiameterMm = 24;
+    c.heightMm = 1.6;
+    c.aeMm2 = aeTimes * kA0Mm2;
+    c.veMm3 = veTimes * kA0Mm2 * kLeMm;
+    c.leMm = *c.veMm3 / *c.aeMm2;
+    return c;
+  };
+  Catalogue catalogue;
+  catalogue.cores = {ring("D", 4, 16), ring("B", 8, 16), ring("A", 16, 32), ring("C", 4, 8)};
+  Material testium;
+  testium.name = "Testium";
+  testium.bsat25T = 0.5;
+  testium.bsat100T = 0.5;
+  testium.steinmetz = {{1e3, 1e6, 1, 1.5, 2.5, 1, 0, 0}};
+  catalogue.materials = {testium};
+  return catalogue;
+}
+
 // A made-up catalogue whose ranking follows from figures worked out by hand.
 //
 // Material "Testium": one Steinmetz range, Pv = k · f^α · B̂^β with k = 1, α = 1.5, β = 2.5,
@@ -335,31 +366,8 @@ TEST(Advice, FindsTheTurnsBetweenFluxesAboveAndBelowTheLossData) {
 // The Pareto front (volume against loss): C the smallest, B larger and cooler than C, A larger
 // and cooler than B: on it; D as large as B and hotter: off it.
 TEST(Advice, ARankingWorkedOutByHand) {
-  constexpr double kA0Mm2 = 12.8;
-  constexpr double kLeMm = 100.530965;
   constexpr double kPvPerT25 = 5.12250e6;  // W/m³ at ΔB = 1 T, as above
-  const auto ring = [&](const char* name, double aeTimes, double veTimes) {
-    Core c;
-    c.name = name;
-    c.shape = CoreShape::Ring;
-    c.family = CoreFamily::T;
-    c.outerDiameterMm = 40;
-    c.innerDiameterMm = 24;
-    c.heightMm = 1.6;
-    c.aeMm2 = aeTimes * kA0Mm2;
-    c.veMm3 = veTimes * kA0Mm2 * kLeMm;
-    c.leMm = *c.veMm3 / *c.aeMm2;
-    return c;
-  };
-  Catalogue catalogue;
-  // Listed out of order: the ranking must not come from the catalogue's order.
-  catalogue.cores = {ring("D", 4, 16), ring("B", 8, 16), ring("A", 16, 32), ring("C", 4, 8)};
-  Material testium;
-  testium.name = "Testium";
-  testium.bsat25T = 0.5;
-  testium.bsat100T = 0.5;
-  testium.steinmetz = {{1e3, 1e6, 1, 1.5, 2.5, 1, 0, 0}};
-  catalogue.materials = {testium};
+  const Catalogue catalogue = TestiumRings();
   AdviceRequest request;
   request.design = kForward;
   request.frequencyHz = kFrequencyHz;
@@ -403,29 +411,7 @@ TEST(Advice, ARankingWorkedOutByHand) {
 //  - A loss budget of 2.85 W: A loses 2.79 W at 111 turns; B at least its core loss at 136
 //    turns (ΔB 0.1001 T: 16 240 W/m³ × 20.59 cm³ = 0.33 W) and the windings' 2.6 W.
 TEST(Advice, TheSmallestCoreWithinTheLimitsFirstWorkedOutByHand) {
-  constexpr double kA0Mm2 = 12.8;
-  constexpr double kLeMm = 100.530965;
-  const auto ring = [&](const char* name, double aeTimes, double veTimes) {
-    Core c;
-    c.name = name;
-    c.shape = CoreShape::Ring;
-    c.family = CoreFamily::T;
-    c.outerDiameterMm = 40;
-    c.innerDiameterMm = 24;
-    c.heightMm = 1.6;
-    c.aeMm2 = aeTimes * kA0Mm2;
-    c.veMm3 = veTimes * kA0Mm2 * kLeMm;
-    c.leMm = *c.veMm3 / *c.aeMm2;
-    return c;
-  };
-  Catalogue catalogue;
-  catalogue.cores = {ring("D", 4, 16), ring("B", 8, 16), ring("A", 16, 32), ring("C", 4, 8)};
-  Material testium;
-  testium.name = "Testium";
-  testium.bsat25T = 0.5;
-  testium.bsat100T = 0.5;
-  testium.steinmetz = {{1e3, 1e6, 1, 1.5, 2.5, 1, 0, 0}};
-  catalogue.materials = {testium};
+  const Catalogue catalogue = TestiumRings();
   constexpr double kNone = std::numeric_limits<double>::infinity();
   const struct {
     double maxRiseK, minMarginT, maxLossW;
