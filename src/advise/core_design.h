@@ -22,6 +22,10 @@ class CoreDesigns {
   CoreDesigns(const CalcState& state, const DesignFields& base, const Core& core,
               GapRule gapRule = GapRule::AsEntered,
               const std::optional<std::string>& permeability = std::nullopt);
+  // The state is kept by reference: it must outlive the designs, never a temporary.
+  CoreDesigns(CalcState&& state, const DesignFields& base, const Core& core,
+              GapRule gapRule = GapRule::AsEntered,
+              const std::optional<std::string>& permeability = std::nullopt) = delete;
 
   // Finds the product of turns and swing that gives `frequencyHz` on this core from one run
   // at the design's own turns and swing (the pulse is proportional to that product).

@@ -40,8 +40,9 @@ std::optional<Least> LeastOverEveryTurn(const Core& core, const Material& materi
   const bool ring = core.shape == CoreShape::Ring;
   const bool flyback = IsFlyback(request.design.converterMode);
   if (ring && flyback) return std::nullopt;  // a ferrite ring has no gap
+  const CalcState fresh;
   CoreDesigns designs(
-      CalcState{}, request.design, core,
+      fresh, request.design, core,
       ring ? CoreDesigns::GapRule::AsEntered : CoreDesigns::GapRule::AtLeastMinimum);
   if (!designs.Aim(request.frequencyHz)) return std::nullopt;
   const double remanenceT =
