@@ -37,19 +37,22 @@ void WriteText(const FileReport& report) {
     std::cout << "analysis: " << row.key << "=" << KeyValueText(row) << "\n";
 }
 
-ReportPage PageOf(const FileReport& report) {
-  return {report.name, report.loadFailure,
-          report.failure ? std::optional(QString::fromStdString(*report.failure)) : std::nullopt,
-          report.source, report.analysis};
+std::vector<ReportPage> PagesOf(const std::vector<FileReport>& reports) {
+  std::vector<ReportPage> pages;
+  pages.reserve(reports.size());
+  for (const FileReport& report : reports) {
+    pages.push_back(
+        {report.name, report.loadFailure,
+         report.failure ? std::optional(QString::fromStdString(*report.failure)) : std::nullopt,
+         report.source, report.analysis});
+  }
+  return pages;
 }
 
 // Every file's page in one file of the format. A failure leaves any earlier file of that name
 // as it was.
 bool WriteFile(const QString& path, const ReportFormatRow& format,
-               const std::vector<FileReport>& reports) {
-  std::vector<ReportPage> pages;
-  pages.reserve(reports.size());
-  for (const FileReport& report : reports) pages.push_back(PageOf(report));
+               const std::vector<ReportPage>& pages) {
   const QDateTime now = QDateTime::currentDateTime();
   const auto failure = ReplaceFile(
       path, [&pages, &format, &now](QIODevice& file) { format.write(file, pages, now); });
@@ -116,13 +119,10 @@ void ReportOutput::Add(FileReport report) {
 }
 
 int ReportOutput::Finish() {
-  if (options_.format == OutputOptions::Format::Json) {
-    std::vector<ReportPage> pages;
-    for (const FileReport& report : reports_) pages.push_back(PageOf(report));
-    std::cout << ReportJson(pages).toStdString();
-  }
+  const std::vector<ReportPage> pages = PagesOf(reports_);
+  if (options_.format == OutputOptions::Format::Json) std::cout << ReportJson(pages).toStdString();
   std::cout.flush();
-  if (options_.outputFormat && !WriteFile(options_.outputPath, *options_.outputFormat, reports_)) {
+  if (options_.outputFormat && !WriteFile(options_.outputPath, *options_.outputFormat, pages)) {
     return kWriteFailureStatus;
   }
   return 0;
