@@ -88,27 +88,15 @@ void ListWires(const Catalogue& catalogue, std::ostream& out) {
 
 }  // namespace
 
-bool CatalogueOptions::Consume(const QStringList& arguments, qsizetype& i, std::string& error) {
-  const QString& argument = arguments[i];
-  for (const auto& [option, list] : kListOptions) {
-    if (argument == QLatin1String(option)) {
-      listing_ = static_cast<List>(list);
-      return true;
+CatalogueOptions CatalogueOptions::From(const CommandLine& line) {
+  CatalogueOptions options;
+  if (const auto listing = line.LastOf({"--list-cores", "--list-materials", "--list-wires"})) {
+    for (const auto& [option, list] : kListOptions) {
+      if (*listing == option) options.listing_ = static_cast<List>(list);
     }
   }
-  if (argument.startsWith(QLatin1String("--core="))) {
-    coreName_ = argument.mid(7).toStdString();
-    return true;
-  }
-  if (argument == QLatin1String("--core")) {
-    if (i + 1 >= arguments.size()) {
-      error = "--core needs the name of a core";
-    } else {
-      coreName_ = arguments[++i].toStdString();
-    }
-    return true;
-  }
-  return false;
+  if (const auto core = line.Value("--core")) options.coreName_ = core->toStdString();
+  return options;
 }
 
 bool CatalogueOptions::ResolveCore(std::string& error, Language language) {

@@ -9,24 +9,19 @@
 //
 // Without them the tool does what it always did; the catalogue is then not even read.
 
-#include <QStringList>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "command_line.h"
 #include "core_fields.h"
 #include "language.h"
 #include "settings_file.h"
 
-inline constexpr char kCatalogueUsage[] =
-    "       vusko2-report --list-cores | --list-materials | --list-wires\n"
-    "       vusko2-report [--separator=SEP] --core NAME FILE...\n";
-
 class CatalogueOptions {
  public:
-  // Takes the argument at `i` (and the value that follows --core) when it is one of the
-  // catalogue's options. Sets `error` for a bad one.
-  bool Consume(const QStringList& arguments, qsizetype& i, std::string& error);
+  // The catalogue's options the command line gives.
+  static CatalogueOptions From(const CommandLine& line);
 
   bool Listing() const { return listing_ != List::None; }
   // Checks the chosen core against the catalogue; sets `error`, in `language`, when it is not

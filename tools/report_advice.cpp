@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <iostream>
 #include <optional>
+#include <type_traits>
 
 #include "advice.h"
 #include "catalogue_inputs.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QString kAdvise = QStringLiteral("--advise");
 constexpr const char* kAllMaterials = "all";
 
 // The columns, in order; the JSON objects carry the same keys. `flux_swing_t` is the swing
@@ -110,74 +110,65 @@ bool ParseMaterials(const QString& text, AdviceRequest& request) {
   return found != nullptr;
 }
 
-// Reads the options after --advise; an error message for a wrong one.
-std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& error) {
+// A number option's value: nullopt when it is given but is no number or fails `valid`.
+template <typename Number, typename Valid>
+bool ReadNumber(const CommandLine& line, std::string_view name, Number& to, Valid valid,
+                std::string& error) {
+  const auto text = line.Value(name);
+  if (!text) return true;
+  bool read = false;
+  if constexpr (std::is_integral_v<Number>) {
+    to = static_cast<Number>(text->toLongLong(&read));
+  } else {
+    to = text->toDouble(&read);
+  }
+  if (read && valid(to)) return true;
+  error = "a bad value for " + std::string(name);
+  return false;
+}
+
+bool ReadLimits(const CommandLine& line, AdviceLimits& limits, std::string& error) {
+  // A limit: a number, not below zero.
+  const auto notNegative = [](double value) { return value >= 0; };
+  return ReadNumber(line, "--max-rise", limits.maxTemperatureRiseK, notNegative, error) &&
+         ReadNumber(line, "--min-flux-margin", limits.minFluxMarginT, notNegative, error) &&
+         ReadNumber(line, "--max-loss", limits.maxTotalLossW, notNegative, error);
+}
+
+// Reads the options of --advise; an error message for a wrong one.
+std::optional<AdviceOptions> Parse(const CommandLine& line, std::string& error) {
   AdviceOptions o;
-  QString materials = kAllMaterials;
-  std::optional<QString> lossData;
-  std::optional<QString> maxCore;
-  bool optionsEnded = false;  // after "--" the argument is the file, "-x" as well
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& a = arguments[i];
-    const auto value = [&]() -> std::optional<QString> {
-      if (i + 1 >= arguments.size()) return std::nullopt;
-      return arguments[++i];
-    };
-    // A limit: a number, not below zero.
-    const auto limit = [&](double& to) {
-      const auto text = value();
-      bool read = false;
-      to = text ? text->toDouble(&read) : 0;
-      return read && to >= 0;
-    };
-    std::optional<QString> v;
-    bool ok = true;
-    if (optionsEnded || (!a.startsWith('-') && o.file.isEmpty())) {
-      if (!o.file.isEmpty()) {
-        error = "one FILE only: " + a.toStdString();
-        return std::nullopt;
-      }
-      o.file = a;
-      continue;
-    }
-    if (a == kAdvise) continue;
-    if (a == "--") {
-      optionsEnded = true;
-    } else if (a == "--format=json") {
-      o.json = true;
-    } else if (a == "--frequency" && (v = value())) {
-      o.request.frequencyHz = v->toDouble(&ok);
-      ok = ok && o.request.frequencyHz > 0;
-    } else if (a == "--material" && (v = value())) {
-      materials = *v;
-    } else if (a == "--kinds" && (v = value())) {
-      ok = ParseKinds(*v, o.request.kinds);
-    } else if (a == "--top" && (v = value())) {
-      o.top = v->toLongLong(&ok);
-      ok = ok && *o.top > 0;
-    } else if (a == "--loss-data" && (v = value())) {
-      lossData = v;
-    } else if (a == "--max-core-temperature" && (v = value())) {
-      maxCore = v;
-    } else if (a == "--ambient" && (v = value())) {
-      o.request.ambientC = v->toDouble(&ok);
-    } else if (a == "--rank" && (v = value())) {
-      ok = ParseRank(*v, o.request.ranking);
-    } else if (a == "--max-rise") {
-      ok = limit(o.request.limits.maxTemperatureRiseK);
-    } else if (a == "--min-flux-margin") {
-      ok = limit(o.request.limits.minFluxMarginT);
-    } else if (a == "--max-loss") {
-      ok = limit(o.request.limits.maxTotalLossW);
-    } else {
-      error = "wrong or incomplete adviser option " + a.toStdString();
-      return std::nullopt;
-    }
-    if (!ok) {
-      error = "a bad value for " + a.toStdString();
+  const QString materials = line.Value("--material").value_or(kAllMaterials);
+  const auto positive = [](auto value) { return value > 0; };
+  const auto any = [](double) { return true; };
+  qsizetype top = 0;
+  if (!ReadNumber(line, "--frequency", o.request.frequencyHz, positive, error) ||
+      !ReadNumber(line, "--top", top, positive, error) ||
+      !ReadNumber(line, "--ambient", o.request.ambientC, any, error) ||
+      !ReadLimits(line, o.request.limits, error)) {
+    return std::nullopt;
+  }
+  if (line.Has("--top")) o.top = top;
+  if (const auto kinds = line.Value("--kinds"); kinds && !ParseKinds(*kinds, o.request.kinds)) {
+    error = "a bad value for --kinds";
+    return std::nullopt;
+  }
+  if (const auto rank = line.Value("--rank"); rank && !ParseRank(*rank, o.request.ranking)) {
+    error = "a bad value for --rank";
+    return std::nullopt;
+  }
+  if (const auto format = line.Value("--format")) {
+    o.json = *format == QLatin1String("json");
+    if (!o.json && *format != QLatin1String("text")) {
+      error = "unknown format " + format->toStdString();
       return std::nullopt;
     }
   }
+  if (line.Files().size() > 1) {
+    error = "one FILE only: " + line.Files()[1].toStdString();
+    return std::nullopt;
+  }
+  if (!line.Files().isEmpty()) o.file = line.Files().front();
   if (!(o.request.frequencyHz > 0) || o.file.isEmpty()) {
     error = "--advise needs --frequency HZ and one FILE";
     return std::nullopt;
@@ -199,7 +190,10 @@ std::optional<AdviceOptions> Parse(const QStringList& arguments, std::string& er
     error = "no such file: " + o.file.toStdString();
     return std::nullopt;
   }
-  if (!ParseAnalysisChoices(lossData, maxCore, o.request.choices, error)) return std::nullopt;
+  if (!ParseAnalysisChoices(line.Value("--loss-data"), line.Value("--max-core-temperature"),
+                            o.request.choices, error)) {
+    return std::nullopt;
+  }
   if (!ParseMaterials(materials, o.request)) {
     error = "unknown material " + materials.toStdString();
     return std::nullopt;
@@ -269,17 +263,11 @@ std::string NothingAccepted(const AdviceTally& t) {
 
 }  // namespace
 
-bool AdviceAsked(const QStringList& arguments) {
-  // After "--" every argument is a file, one named "--advise" as well.
-  const qsizetype end = arguments.indexOf(QStringLiteral("--"));
-  return arguments.mid(0, end < 0 ? arguments.size() : end).contains(kAdvise);
-}
-
-int RunAdvice(const QStringList& arguments) {
+int RunAdvice(const CommandLine& line) {
   std::string error;
-  auto options = Parse(arguments, error);
+  auto options = Parse(line, error);
   if (!options) {
-    std::cerr << "vusko2-report: " << error << "\n" << kAdviceUsage;
+    std::cerr << "vusko2-report: " << error << "\n" << UsageText();
     return 2;
   }
   SettingsValues values;

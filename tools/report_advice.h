@@ -13,15 +13,7 @@
 // --material MATERIAL on FILE with its turns in Edit7, its swing in Edit12, its gap in Edit10
 // and its strands in Edit8 and Edit9, and gives the same figures.
 
-#include <QStringList>
-
-inline constexpr char kAdviceUsage[] =
-    "       vusko2-report --advise --frequency HZ [--material NAME|all] [--kinds ring,E,U] "
-    "[--top N] [--ambient C]\n"
-    "         [--loss-data measured|maker|fit] [--max-core-temperature C] "
-    "[--rank volume|loss|knee]\n"
-    "         [--max-rise K] [--min-flux-margin T] [--max-loss W] [--language=ru|en] "
-    "[--format=json] [--] FILE\n";
+#include "command_line.h"
 
 // The exit status when no chosen material has the loss data asked for, the reason on
 // standard error.
@@ -31,9 +23,7 @@ inline constexpr int kNothingAdvised = 3;
 // limit); the counts of each on standard error.
 inline constexpr int kNothingAccepted = 4;
 
-bool AdviceAsked(const QStringList& arguments);
-
 // Runs the adviser and prints its candidates; the process' exit code (2 for wrong options,
 // kNothingAdvised where no chosen material has the loss data asked for, kNothingAccepted
 // where no design is accepted).
-int RunAdvice(const QStringList& arguments);
+int RunAdvice(const CommandLine& line);

@@ -12,47 +12,6 @@ namespace {
 
 constexpr const char* kFaultRefusal = "the calculation ended with a fault";
 
-enum class Take { Remove, Keep };
-
-// Where the options end: at "--", after which every argument is a file.
-qsizetype OptionsEnd(const QStringList& arguments) {
-  const qsizetype end = arguments.indexOf(QStringLiteral("--"));
-  return end < 0 ? arguments.size() : end;
-}
-
-// Whether the flag is among the options; removes it.
-bool TakeFlag(QStringList& arguments, const QString& flag) {
-  bool found = false;
-  for (qsizetype i = 1; i < OptionsEnd(arguments);) {
-    if (arguments[i] != flag) {
-      ++i;
-      continue;
-    }
-    arguments.removeAt(i);
-    found = true;
-  }
-  return found;
-}
-
-// The value after an option, given as "--name VALUE" or "--name=VALUE"; removes both unless
-// told to keep them.
-std::optional<QString> TakeValue(QStringList& arguments, const QString& name, bool& missing,
-                                 Take take = Take::Remove) {
-  const qsizetype end = OptionsEnd(arguments);
-  for (qsizetype i = 1; i < end; ++i) {
-    const bool joined = arguments[i].startsWith(name + "=");
-    if (!joined && arguments[i] != name) continue;
-    if (!joined && i + 1 >= end) {
-      missing = true;
-      return std::nullopt;
-    }
-    const QString value = joined ? arguments[i].mid(name.size() + 1) : arguments[i + 1];
-    if (take == Take::Remove) arguments.remove(i, joined ? 1 : 2);
-    return value;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool ParseAnalysisChoices(const std::optional<QString>& lossData,
@@ -79,27 +38,15 @@ bool ParseAnalysisChoices(const std::optional<QString>& lossData,
   return true;
 }
 
-std::optional<ReportAnalysis> ReportAnalysis::Take(QStringList& arguments, std::string& error,
+std::optional<ReportAnalysis> ReportAnalysis::From(const CommandLine& line, std::string& error,
                                                    Language language) {
-  const bool enabled = TakeFlag(arguments, QStringLiteral("--analysis"));
-  bool missing = false;
-  const auto material = TakeValue(arguments, QStringLiteral("--material"), missing);
-  const auto core = TakeValue(arguments, QStringLiteral("--core"), missing, Take::Keep);
-  const auto ambient = TakeValue(arguments, QStringLiteral("--ambient"), missing);
-  const auto coreTemperature = TakeValue(arguments, QStringLiteral("--core-temperature"), missing);
-  const auto lossData = TakeValue(arguments, QStringLiteral("--loss-data"), missing);
-  const auto maxCore = TakeValue(arguments, QStringLiteral("--max-core-temperature"), missing);
-  if (missing) {
-    error = "an analysis option lacks its value";
-    return std::nullopt;
-  }
-  if (!enabled) {
-    if (material || ambient || coreTemperature || lossData || maxCore)
-      error =
-          "--material, --ambient, --core-temperature, --loss-data and --max-core-temperature "
-          "need --analysis";
-    return std::nullopt;
-  }
+  if (line.Mode() != ToolMode::Analysis) return std::nullopt;
+  const auto material = line.Value("--material");
+  const auto core = line.Value("--core");
+  const auto ambient = line.Value("--ambient");
+  const auto coreTemperature = line.Value("--core-temperature");
+  const auto lossData = line.Value("--loss-data");
+  const auto maxCore = line.Value("--max-core-temperature");
   if (!material) {
     error = "--analysis needs --material NAME";
     return std::nullopt;

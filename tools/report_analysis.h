@@ -10,6 +10,7 @@
 #include "analysis.h"
 #include "analysis_rows.h"
 #include "calc_state.h"
+#include "command_line.h"
 #include "language.h"
 #include "run_record.h"
 
@@ -27,19 +28,13 @@
 // units (wire diameters and skin depth in mm, as their keys say) and numbers with a point.
 // --core is the catalogue's option: the files run with that core's dimensions, and the
 // analysis takes its effective volume and cross-section.
-inline constexpr char kAnalysisUsage[] =
-    "       vusko2-report [--separator=SEP] --analysis --material NAME [--core NAME] "
-    "[--ambient C] [--core-temperature C]\n"
-    "         [--loss-data measured|maker|fit] [--max-core-temperature C] FILE...\n";
-
 class ReportAnalysis {
  public:
-  // Takes the analysis options out of `arguments`, and reads --core without taking it, for
-  // the catalogue's options take it too. Gives nullopt and leaves `error` empty
-  // when there are none, and nullopt with a message when they are wrong (an unknown material
-  // or core, a missing value, an ambient temperature that is not a number). A refused core
-  // and a ring by its designation are told in `language`.
-  static std::optional<ReportAnalysis> Take(QStringList& arguments, std::string& error,
+  // The analysis the command line asks for. Gives nullopt and leaves `error` empty
+  // when it asks for none, and nullopt with a message when its options are wrong (an unknown
+  // material or core, an ambient temperature that is not a number). A refused core and a ring
+  // by its designation are told in `language`.
+  static std::optional<ReportAnalysis> From(const CommandLine& line, std::string& error,
                                             Language language);
 
   // The figures of one file's run from the state it left and its record, in a fixed order,

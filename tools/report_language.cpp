@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char kOption[] = "--language=";
-
 struct Code {
   const char* name;
   Language language;
@@ -17,31 +15,17 @@ constexpr Code kCodes[] = {{"ru", Language::Russian}, {"en", Language::English}}
 
 }  // namespace
 
-ReportLanguage ReportLanguage::Take(QStringList& arguments, std::string& error) {
+ReportLanguage ReportLanguage::From(const CommandLine& line, std::string& error) {
   ReportLanguage taken;
-  const QLatin1String option(kOption);
-  // The program's name comes first; "--" ends the options.
-  for (qsizetype i = 1; i < arguments.size();) {
-    const QString& argument = arguments[i];
-    if (argument == QLatin1String("--")) break;
-    if (!argument.startsWith(option)) {
-      ++i;
-      continue;
-    }
-    const QString name = argument.mid(option.size());
-    bool known = false;
-    for (const Code& code : kCodes) {
-      if (name == QLatin1String(code.name)) {
-        taken.language = code.language;
-        known = true;
-      }
-    }
-    if (!known) {
-      error = "unknown language " + name.toStdString() + " (ru or en)";
+  const std::optional<QString> name = line.Value("--language");
+  if (!name) return taken;
+  for (const Code& code : kCodes) {
+    if (*name == QLatin1String(code.name)) {
+      taken.language = code.language;
       return taken;
     }
-    arguments.removeAt(i);
   }
+  error = "unknown language " + name->toStdString() + " (ru or en)";
   return taken;
 }
 

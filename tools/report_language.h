@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStringList>
 #include <string>
 
+#include "command_line.h"
 #include "language.h"
 
 // vusko2-report's --language=ru|en: the language of the report's lines and of the captions
@@ -11,9 +11,9 @@
 struct ReportLanguage {
   Language language = Language::Russian;
 
-  // Takes the option out of `arguments`, the last one counting. Sets `error` for a language
-  // other than ru and en.
-  static ReportLanguage Take(QStringList& arguments, std::string& error);
+  // The language the command line asks for. Sets `error` for a language other than ru and
+  // en.
+  static ReportLanguage From(const CommandLine& line, std::string& error);
 
   // The decimal separator when none is asked for: the comma of the Russian report, the
   // point an English reader expects.

@@ -10,9 +10,8 @@
 
 namespace {
 
-const QString kFormatOption = QStringLiteral("--format=");
-const QString kPdfOption = QStringLiteral("--pdf=");
-const QString kOutputOption = QStringLiteral("--output=");
+constexpr std::string_view kPdfOption = "--pdf";
+constexpr std::string_view kOutputOption = "--output";
 
 constexpr int kWriteFailureStatus = 1;
 
@@ -62,52 +61,42 @@ bool WriteFile(const QString& path, const ReportFormatRow& format,
   return false;
 }
 
-bool IsFileOption(const QString& argument) {
-  return argument.startsWith(kPdfOption) || argument.startsWith(kOutputOption);
-}
-
 }  // namespace
 
-OptionParse ParseOutputOption(const QString& argument, OutputOptions& options) {
-  if (argument.startsWith(kFormatOption)) {
-    const QString format = argument.mid(kFormatOption.size());
-    if (format == QLatin1String("text")) {
+bool ReadOutputOptions(const CommandLine& line, OutputOptions& options) {
+  if (const auto format = line.Value("--format")) {
+    if (*format == QLatin1String("text")) {
       options.format = OutputOptions::Format::Text;
-    } else if (format == QLatin1String("json")) {
+    } else if (*format == QLatin1String("json")) {
       options.format = OutputOptions::Format::Json;
     } else {
-      std::cerr << "vusko2-report: unknown format " << format.toStdString() << "\n";
-      return OptionParse::Bad;
+      std::cerr << "vusko2-report: unknown format " << format->toStdString() << "\n";
+      return false;
     }
-    return OptionParse::Taken;
   }
-  if (IsFileOption(argument)) {
-    const bool pdf = argument.startsWith(kPdfOption);
-    options.outputPath = argument.mid(pdf ? kPdfOption.size() : kOutputOption.size());
-    if (options.outputPath.isEmpty()) {
-      std::cerr << "vusko2-report: " << (pdf ? "--pdf" : "--output") << " needs a file name\n";
-      return OptionParse::Bad;
-    }
-    options.outputFormat =
-        pdf ? FindReportFormat(ReportFormat::Pdf) : ReportFormatForSuffix(options.outputPath);
-    if (!options.outputFormat) {
-      std::cerr << "vusko2-report: " << options.outputPath.toStdString()
-                << ": no format of that suffix (.txt, .html, .pdf or .json)\n";
-      return OptionParse::Bad;
-    }
-    return OptionParse::Taken;
+  const auto fileOption = line.LastOf({kPdfOption, kOutputOption});
+  if (!fileOption) return true;
+  const bool pdf = *fileOption == kPdfOption;
+  options.outputPath = *line.Value(*fileOption);
+  if (options.outputPath.isEmpty()) {
+    std::cerr << "vusko2-report: " << *fileOption << " needs a file name\n";
+    return false;
   }
-  return OptionParse::NotAnOutputOption;
+  options.outputFormat =
+      pdf ? FindReportFormat(ReportFormat::Pdf) : ReportFormatForSuffix(options.outputPath);
+  if (!options.outputFormat) {
+    std::cerr << "vusko2-report: " << options.outputPath.toStdString()
+              << ": no format of that suffix (.txt, .html, .pdf or .json)\n";
+    return false;
+  }
+  return true;
 }
 
-std::unique_ptr<QCoreApplication> MakeReportApplication(int& argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const QString argument = QString::fromLocal8Bit(argv[i]);
-    if (argument == QLatin1String("--")) break;
-    if (IsFileOption(argument)) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-      return std::make_unique<QGuiApplication>(argc, argv);
-    }
+std::unique_ptr<QCoreApplication> MakeReportApplication(int& argc, char** argv,
+                                                        const OutputOptions& options) {
+  if (options.outputFormat) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
   }
   return std::make_unique<QCoreApplication>(argc, argv);
 }

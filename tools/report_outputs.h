@@ -10,6 +10,7 @@
 
 #include "analysis_rows.h"
 #include "calc_view.h"
+#include "command_line.h"
 #include "report_document.h"
 #include "report_formats.h"
 #include "run_record.h"
@@ -26,15 +27,14 @@ struct OutputOptions {
   const ReportFormatRow* outputFormat = nullptr;  // of the file
 };
 
-enum class OptionParse { NotAnOutputOption, Taken, Bad };
-
-// Takes --format=text|json, --output=PATH and --pdf=PATH; a bad value is reported on the
-// error stream.
-OptionParse ParseOutputOption(const QString& argument, OutputOptions& options);
+// Reads --format=text|json, --output=PATH and --pdf=PATH (the last of these two counts); a bad
+// value is reported on the error stream.
+bool ReadOutputOptions(const CommandLine& line, OutputOptions& options);
 
 // The application object: one with the offscreen window system when a file is to be written
 // (a PDF's fonts and the pictures need it), a plain one otherwise.
-std::unique_ptr<QCoreApplication> MakeReportApplication(int& argc, char** argv);
+std::unique_ptr<QCoreApplication> MakeReportApplication(int& argc, char** argv,
+                                                        const OutputOptions& options);
 
 // One file's run: how its load and its calculation went and what the report holds.
 struct FileReport {
