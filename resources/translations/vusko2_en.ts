@@ -844,8 +844,8 @@ pri./sec.</translation>
         <translation>a library from another build (“%1”; the program is “%2”)</translation>
     </message>
     <message>
-        <source>другая версия окна</source>
-        <translation>another version of the window</translation>
+        <source>другая версия модуля</source>
+        <translation>another version of the module</translation>
     </message>
     <message>
         <source>нет в папках библиотек Qt</source>
@@ -860,10 +860,8 @@ pri./sec.</translation>
         <translation>no build stated</translation>
     </message>
     <message>
-        <source>Окно не загружено:
-</source>
-        <translation>The window was not loaded:
-</translation>
+        <source>Окно не загружено:</source>
+        <translation>The window was not loaded:</translation>
     </message>
 </context>
 <context>

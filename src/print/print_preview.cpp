@@ -1,12 +1,13 @@
-#include "print_preview.h"
-
 #include <QAction>
+#include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <algorithm>
+
+#include "print_preview_plugin.h"
 
 namespace {
 constexpr qreal kMarginMm = 15;
@@ -33,19 +34,29 @@ void PlaceOnScreen(QWidget& preview, const QWidget* parent) {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT void vusko2PrintPreview(QWidget* parent, const PaintPages* paint) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                    QPageLayout::Millimeter));
-  QPrintPreviewDialog preview(&printer, parent);
-  preview.setObjectName(QStringLiteral("PrintPreview"));
-  PlaceOnScreen(preview, parent);
-  // The page as wide as the dialog: its lines read at about full size, scrolled down, where
-  // the whole page in view would shrink them to a third on a laptop's screen.
-  if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
-    fitWidth->trigger();
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                   [paint](QPrinter* pages) { (*paint)(*pages); });
-  preview.exec();
-}
+// The module's instance: the program asks it for a preview each time the user prints.
+class PrintPreviewEntry : public QObject, public PrintPreviewFactory {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "vusko2.PrintPreviewFactory/1" FILE "build_stamp.json")
+  Q_INTERFACES(PrintPreviewFactory)
+
+ public:
+  void Preview(QWidget* parent, const PaintPages& paint) override {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                      QPageLayout::Millimeter));
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    PlaceOnScreen(preview, parent);
+    // The page as wide as the dialog: its lines read at about full size, scrolled down,
+    // where the whole page in view would shrink them to a third on a laptop's screen.
+    if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+      fitWidth->trigger();
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter* pages) { paint(*pages); });
+    preview.exec();
+  }
+};
+
+#include "print_preview.moc"

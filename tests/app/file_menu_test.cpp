@@ -25,7 +25,6 @@
 
 #include "../file_size_limit.h"
 #include "files/file_dialog_locale.h"
-#include "files/print_module.h"
 #include "files/recent_projects.h"
 #include "files/report_export.h"
 #include "form_test_support.h"
@@ -680,8 +679,8 @@ void FileMenuTest::printWithoutAWholeModuleNamesEachFile() {
   Calculate(form);
   QTemporaryDir cut;
   QTemporaryDir none;
-  const QString whole = QDir(PrintModuleFolders().last()).filePath("vusko2_print.so");
-  WriteFile(cut.filePath("vusko2_print.so"), ReadFile(whole).left(4096));
+  WriteFile(cut.filePath("libvusko2_print.so"),
+            ReadFile(QStringLiteral(VUSKO2_TEST_PRINT_MODULE)).left(4096));
   form.fileMenu()->reportExport()->printModuleFolders = {cut.path(), none.path()};
   MessageBoxWatcher boxes;
   Action(form, "PrintReport")->trigger();
@@ -689,9 +688,9 @@ void FileMenuTest::printWithoutAWholeModuleNamesEachFile() {
   const QStringList lines = boxes.texts().front().split('\n');
   QCOMPARE(lines.size(), 3);
   QCOMPARE(lines[0], QStringLiteral("Печать недоступна: модуль печати не загружен."));
-  QVERIFY2(lines[1].startsWith("«" + cut.filePath("vusko2_print.so") + "»: файл обрезан"),
+  QVERIFY2(lines[1].startsWith("«" + cut.filePath("libvusko2_print.so") + "»: файл обрезан"),
            qPrintable(lines[1]));
-  QCOMPARE(lines[2], "«" + none.filePath("vusko2_print.so") + "»: нет такого файла");
+  QCOMPARE(lines[2], "«" + none.filePath("libvusko2_print.so") + "»: нет такого файла");
   QVERIFY(!PrintSupportLoaded());
 }
 

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "files/print_module.h"
+#include "form_test_support.h"
+#include "plugin_library.h"
+#include "print_preview_plugin.h"
 
 namespace {
 
@@ -72,16 +74,27 @@ void ModuleFileTest::faultsAreNamed() {
 void ModuleFileTest::cutPrintModuleIsRefused() {
   QTemporaryDir cut;
   QTemporaryDir none;
-  Write(cut.filePath(QStringLiteral("vusko2_print.so")), WholeModule().left(4096));
-  std::vector<ModuleFailure> failures;
-  QVERIFY(!LoadPrintPreview(failures, {cut.path(), none.path()}));
-  QCOMPARE(int(failures.size()), 2);
-  QCOMPARE(failures[0].path, QDir(cut.path()).filePath(QStringLiteral("vusko2_print.so")));
-  QVERIFY2(failures[0].reason.startsWith(QStringLiteral("файл обрезан")),
-           qPrintable(failures[0].reason));
-  QCOMPARE(failures[1].reason, QStringLiteral("нет такого файла"));
+  const QString cutModule = cut.filePath(QStringLiteral("libvusko2_print.so"));
+  Write(cutModule, WholeModule().left(4096));
+  const auto load = [](const QStringList& folders, QStringList& shown) {
+    PluginLibrary module(QString::fromLatin1(kPrintModuleLibrary), folders);
+    MessageBoxWatcher boxes;
+    const bool loaded = module.LoadModule<PrintPreviewFactory>(nullptr, QStringLiteral("vusko2"),
+                                                               QStringLiteral("Печать недоступна"),
+                                                               [](PrintPreviewFactory&) {});
+    shown = boxes.texts().join('\n').split('\n');
+    return loaded;
+  };
+  QStringList shown;
+  QVERIFY(!load({cut.path(), none.path()}, shown));
+  QCOMPARE(shown.size(), 3);
+  QCOMPARE(shown[0], QStringLiteral("Печать недоступна"));
+  QVERIFY2(shown[1].startsWith("«" + cutModule + "»: файл обрезан"), qPrintable(shown[1]));
+  QCOMPARE(shown[2],
+           "«" + none.filePath(QStringLiteral("libvusko2_print.so")) + "»: нет такого файла");
   // The whole module still loads after the cut one was refused.
-  QVERIFY(LoadPrintPreview(failures, {cut.path(), QFileInfo(kWholeModule).path()}));
+  QVERIFY(load({cut.path(), QFileInfo(kWholeModule).path()}, shown));
+  QCOMPARE(shown, QStringList{QString()});
 }
 
 QTEST_MAIN(ModuleFileTest)

@@ -102,7 +102,7 @@ if(EXISTS "${desktop}")
     list(APPEND failures "desktop entry does not hand the file to the program: '${exec_line}'")
   endif()
 endif()
-if(PROGRAM_EXPECTED AND NOT EXISTS "${STAGE}/${LIBDIR}/vusko2/vusko2_print.so")
+if(PROGRAM_EXPECTED AND NOT EXISTS "${STAGE}/${LIBDIR}/vusko2/libvusko2_print.so")
   list(APPEND failures "print module not installed in ${LIBDIR}/vusko2")
 endif()
 # The windows loaded on first use: «Потери и нагрев» and «Подбор сердечника».

@@ -38,8 +38,8 @@ foreach(path ./usr/bin/vusko2 ./usr/share/applications/${APP_ID}.desktop
   endif()
 endforeach()
 # The print module, which the program loads from beside it when the user prints.
-if(NOT contents MATCHES " \\./usr/lib/([^/\n]+/)?vusko2/vusko2_print\\.so\n")
-  list(APPEND failures "package lacks the print module vusko2_print.so")
+if(NOT contents MATCHES " \\./usr/lib/([^/\n]+/)?vusko2/libvusko2_print\\.so\n")
+  list(APPEND failures "package lacks the print module libvusko2_print.so")
 endif()
 # And the windows it loads when they are first opened.
 foreach(window loss_window adviser_window)

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +13,8 @@
 #include <array>
 
 #include "files/file_dialog_locale.h"
-#include "files/print_module.h"
+#include "plugin_library.h"
+#include "print_preview_plugin.h"
 #include "replace_file.h"
 #include "widgets/translated_text.h"
 #include "window/interface_language.h"
@@ -55,7 +57,6 @@ ReportExport::ReportExport(TForm1& form, QObject* parent) : QObject(parent), for
   });
   UpdateActions();
 
-  printModuleFolders = PrintModuleFolders();
   askReportPath = [this]() -> std::optional<std::pair<QString, Format>> {
     QFileDialog dialog(&form_, tr("Сохранить отчет"), QDir::currentPath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -121,6 +122,8 @@ ReportPage ReportExport::Page() const {
   return page;
 }
 
+ReportExport::~ReportExport() = default;
+
 ReportDocument ReportExport::Document() const {
   return DocumentOf(Page(), QDateTime::currentDateTime());
 }
@@ -141,25 +144,20 @@ void ReportExport::SaveFromDialog() {
 }
 
 void ReportExport::Print() {
-  std::vector<ModuleFailure> failures;
-  const PrintPreviewFunction preview = LoadPrintPreview(failures, printModuleFolders);
-  if (!preview) {
+  if (!printPreview_) {
+    printModule_ = std::make_unique<PluginLibrary>(kPrintModuleLibrary, printModuleFolders);
     // Each file tried on a line of its own: its name, then why it did not load.
-    QString own = tr("Печать недоступна: модуль печати не загружен.");
-    QStringList outside;
-    for (const ModuleFailure& failure : failures) {
-      own += QStringLiteral("\n«%") + QString::number(outside.size() + 1) + QStringLiteral("»: %") +
-             QString::number(outside.size() + 2);
-      outside << failure.path << failure.reason;
-    }
-    form_.ShowFailure(own, outside);
-    return;
+    const bool loaded = printModule_->LoadModule<PrintPreviewFactory>(
+        &form_, QCoreApplication::applicationName(),
+        tr("Печать недоступна: модуль печати не загружен."),
+        [this](PrintPreviewFactory& module) { printPreview_ = &module; });
+    if (!loaded) return;
   }
   const std::vector<ReportDocument> documents{Document()};
   const PaintPages paint = [&documents](QPagedPaintDevice& device) {
     PaintReportPages(device, documents);
   };
-  preview(&form_, &paint);
+  printPreview_->Preview(&form_, paint);
 }
 
 void ReportExport::ShowContextMenu(const QPoint& globalPosition) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "report_document.h"
 #include "report_formats.h"
 
+class PluginLibrary;
+class PrintPreviewFactory;
 class QAction;
 class QPoint;
 class TForm1;
@@ -25,6 +28,7 @@ class ReportExport : public QObject {
   using Format = ReportFormat;
 
   ReportExport(TForm1& form, QObject* parent);
+  ~ReportExport() override;
 
   QAction* copyAction() const { return copy_; }
   QAction* saveAction() const { return save_; }
@@ -48,7 +52,8 @@ class ReportExport : public QObject {
   std::function<std::optional<std::pair<QString, Format>>()> askReportPath;
   // The loss analysis of the report, when the loss window holds one: saved with it.
   std::function<std::vector<AnalysisRow>()> analysisRows;
-  // Where «Печать…» looks for the print module (print_module.h); tests put their own.
+  // Where «Печать…» looks for the print module instead of the program's own places
+  // (plugin_library.h); tests put their own.
   QStringList printModuleFolders;
 
  private:
@@ -64,4 +69,6 @@ class ReportExport : public QObject {
   QAction* print_ = nullptr;
   QString projectName_;
   QString runProject_;  // the project of the run whose report the list holds
+  std::unique_ptr<PluginLibrary> printModule_;  // kept loaded once it serves
+  PrintPreviewFactory* printPreview_ = nullptr;
 };

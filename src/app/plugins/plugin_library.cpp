@@ -26,8 +26,8 @@ constexpr const char* kNotInLibraryPaths =
 constexpr const char* kOtherBuild =
     QT_TRANSLATE_NOOP("PluginLibrary", "библиотека другой сборки («%1», а программа — «%2»)");
 constexpr const char* kNoStamp = QT_TRANSLATE_NOOP("PluginLibrary", "сборка не указана");
-constexpr const char* kOtherWindowVersion =
-    QT_TRANSLATE_NOOP("PluginLibrary", "другая версия окна");
+constexpr const char* kOtherInterfaceVersion =
+    QT_TRANSLATE_NOOP("PluginLibrary", "другая версия модуля");
 
 QString Tr(const char* text) {
   return QCoreApplication::translate("PluginLibrary", text);
@@ -35,21 +35,35 @@ QString Tr(const char* text) {
 
 }  // namespace
 
-PluginLibrary::PluginLibrary(QString baseName) : baseName_(std::move(baseName)) {}
+PluginLibrary::PluginLibrary(QString baseName, QStringList folders)
+    : baseName_(std::move(baseName)), folders_(std::move(folders)) {}
 
 PluginLibrary::~PluginLibrary() = default;
 
 QStringList PluginLibrary::Candidates() const {
   const QString dir = QCoreApplication::applicationDirPath();
   const QString file = QStringLiteral("lib%1.so").arg(baseName_);
+  if (!folders_.isEmpty()) {
+    QStringList paths;
+    for (const QString& folder : folders_) paths << QDir::cleanPath(QDir(folder).filePath(file));
+    return paths;
+  }
   return {QDir(dir).filePath(file),
           QDir::cleanPath(QDir(dir).filePath(QLatin1String(kInstalledLibraryFolder)) + '/' + file),
           baseName_};
 }
 
-bool PluginLibrary::LoadInstance(QWidget* parent, const QString& title,
+QString PluginLibrary::WindowNotLoaded() {
+  return QCoreApplication::translate("PluginLibrary", "Окно не загружено:");
+}
+
+const Catalogue& PluginLibrary::ProgramCatalogue() {
+  return BuiltInCatalogue();
+}
+
+bool PluginLibrary::LoadInstance(QWidget* parent, const QString& title, const QString& heading,
                                  const std::function<bool(QObject*)>& fits,
-                                 const std::function<void(QObject*, const Catalogue&)>& make) {
+                                 const std::function<void(QObject*)>& make) {
   // Each file tried that did not serve, named, with the reason in words.
   QStringList errors;
   const auto refuse = [&errors](const QString& file, const QString& reason) {
@@ -94,21 +108,20 @@ bool PluginLibrary::LoadInstance(QWidget* parent, const QString& title,
       loader_ = std::move(loader);
       break;
     }
-    refuse(file, instance ? Tr(kOtherWindowVersion) : loader->errorString());
+    refuse(file, instance ? Tr(kOtherInterfaceVersion) : loader->errorString());
     loader->unload();
   }
   try {
     if (found) {
-      make(found, BuiltInCatalogue());
+      make(found);
       return true;
     }
   } catch (const CatalogueError& failure) {
     errors << QString::fromUtf8(failure.what());
   }
   QMessageBox box(QMessageBox::Warning, title,
-                  QCoreApplication::translate("PluginLibrary", "Окно не загружено:\n") +
-                      errors.join(QLatin1Char('\n')),
-                  QMessageBox::Ok, parent);
+                  heading + QLatin1Char('\n') + errors.join(QLatin1Char('\n')), QMessageBox::Ok,
+                  parent);
   // File names and the system's words are shown as they are, never as markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();
