@@ -4,8 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # build
-  cmake g++ make pkgconf
+  # build (mold: the fast linker)
+  cmake g++ make pkgconf mold
   # Qt 6 widgets, print support (with qt6-base-dev), SVG rendering, Russian translations of
   # Qt's own texts
   qt6-base-dev qt6-svg-dev qt6-translations-l10n

@@ -38,7 +38,8 @@ class ModuleFileTest : public QObject {
 
 void ModuleFileTest::faultsAreNamed_data() {
   const QByteArray whole = WholeModule();
-  QVERIFY(whole.size() > 64 * 1024);
+  // Well beyond the first 4 KB that the cut copy below keeps.
+  QVERIFY(whole.size() > 16 * 1024);
   QTest::addColumn<QByteArray>("bytes");  // empty: no file
   QTest::addColumn<bool>("folder");
   QTest::addColumn<QString>("reason");  // empty: the file may be loaded
