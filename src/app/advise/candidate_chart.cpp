@@ -27,13 +27,14 @@ constexpr int kPointAlpha = 160;
 // the lowest to the decade above the highest, so that equal ratios lie equally apart
 // whatever the span and every axis has a label at each end; linear only for figures that are
 // not all above zero. (Qt Charts writes no labels for a format without a precision when it
-// localizes the numbers.)
+// localizes the numbers; six figures keep a decade mark up to 100 000 in plain digits, not
+// as "1E+04".)
 QAbstractAxis* Axis(const char* name, double lowest, double highest) {
   QAbstractAxis* axis = nullptr;
   if (lowest > 0 && highest >= lowest) {
     auto* log = new QLogValueAxis;
     log->setBase(kDecade);
-    log->setLabelFormat(QStringLiteral("%.4g"));
+    log->setLabelFormat(QStringLiteral("%.6g"));
     log->setMinorTickCount(kMinorTicks);
     const double low = std::floor(std::log10(lowest));
     const double high = std::max(low + 1, std::ceil(std::log10(highest)));
