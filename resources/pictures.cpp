@@ -62,22 +62,30 @@ QSize PictureSize(Picture picture) {
 }
 
 QPixmap ButtonPixmap(Picture picture, qreal devicePixelRatio) {
-  // The window asks again on every change of screen; drawing from the source takes a
-  // few milliseconds, so each picture is drawn once for each density. Images, not
-  // pixmaps, are kept: they may outlive the application object.
-  static QHash<QPair<int, qreal>, QImage> drawn;
   if (!(devicePixelRatio > 0)) devicePixelRatio = 1;
-  const QPair<int, qreal> key(static_cast<int>(picture), devicePixelRatio);
-  auto found = drawn.find(key);
-  if (found == drawn.end()) {
-    const Source& source = SourceOf(picture);
-    const QImage image = qFuzzyCompare(devicePixelRatio, 1.0)
-                             ? QImage(ResourcePath(source.name, "bmp"))
-                             : FromSource(ResourcePath(source.name, "svg"),
-                                          DevicePixels(source.size, devicePixelRatio));
-    found = drawn.insert(key, LowerLeftTransparent(image));
+  const Source& source = SourceOf(picture);
+  QPixmap pixmap;
+  if (qFuzzyCompare(devicePixelRatio, 1.0)) {
+    // The stored picture reads in well under a millisecond, so the button keeps the only
+    // copy. Its pixels are opaque, or wholly transparent and black, which reads the same
+    // premultiplied: as the pixmap's own format, the image becomes the pixmap without one.
+    QImage image = LowerLeftTransparent(QImage(ResourcePath(source.name, "bmp")));
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    pixmap = QPixmap::fromImage(std::move(image));
+  } else {
+    // The window asks again on every change of screen, and drawing from the source takes a
+    // few milliseconds, so each picture is drawn once for each density. Images, not
+    // pixmaps, are kept: they may outlive the application object.
+    static QHash<QPair<int, qreal>, QImage> drawn;
+    const QPair<int, qreal> key(static_cast<int>(picture), devicePixelRatio);
+    auto found = drawn.find(key);
+    if (found == drawn.end()) {
+      found = drawn.insert(
+          key, LowerLeftTransparent(FromSource(ResourcePath(source.name, "svg"),
+                                               DevicePixels(source.size, devicePixelRatio))));
+    }
+    pixmap = QPixmap::fromImage(*found);
   }
-  QPixmap pixmap = QPixmap::fromImage(*found);
   pixmap.setDevicePixelRatio(devicePixelRatio);
   return pixmap;
 }
@@ -88,11 +96,13 @@ QByteArray PictureSvg(Picture picture) {
 
 QIcon AppIcon() {
   QIcon result;
-  // 32 × 32 in 16 colours, as stored; every other size, and 32 on a denser screen, as the
-  // build drew it from the vector source.
+  // 32 × 32 in 16 colours, as stored; every other size up to 64, and 32 on a denser screen,
+  // as the build drew it from the vector source. The window hands every size to the window
+  // manager at once, so the larger views (a quarter of a megabyte at 256) are left to the
+  // desktop's theme icon.
   result.addPixmap(QPixmap::fromImage(
       LowerLeftTransparent(QImage(QStringLiteral(":/vusko2/icon/icon_32.bmp")))));
-  for (int side : {16, 22, 24, 48, 64, 128, 256}) {
+  for (int side : {16, 22, 24, 48, 64}) {
     result.addFile(QStringLiteral(":/vusko2/icon/icon_%1.png").arg(side), QSize(side, side));
   }
   return result;

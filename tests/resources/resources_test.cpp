@@ -262,7 +262,7 @@ TEST(AppIcon, TransparentAroundAndSharpAtTwiceThePixels) {
   EXPECT_EQ(qAlpha(denseImage.pixel(0, 63)), 0);
   EXPECT_TRUE(HasPartialAlpha(denseImage));
 
-  for (int side : {16, 48, 256}) {
+  for (int side : {16, 48, 64}) {
     EXPECT_EQ(icon.pixmap(QSize(side, side), 1.0).size(), QSize(side, side)) << side;
   }
 }
