@@ -122,6 +122,10 @@ void SetPreferencesProblemHandler(std::function<void(const QString&)> handler) {
   CurrentProblems().handler = std::move(handler);
 }
 
+std::function<void(const QString&)> PreferencesProblemHandler() {
+  return CurrentProblems().handler;
+}
+
 void ResetPreferencesProblems() {
   Problems& problems = CurrentProblems();
   problems.told = false;

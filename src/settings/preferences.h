@@ -28,6 +28,8 @@ bool RemovePreference(const QString& key);
 // Where the first problem with the preferences is told (once a run); by default a warning
 // on the standard error.
 void SetPreferencesProblemHandler(std::function<void(const QString&)> handler);
+// The handler set, empty for the default; a module loaded later is handed it.
+std::function<void(const QString&)> PreferencesProblemHandler();
 
 // Forgets a problem told and a write given up, as at the start of a run.
 void ResetPreferencesProblems();

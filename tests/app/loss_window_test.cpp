@@ -24,6 +24,7 @@
 #include "files/report_export.h"
 #include "form_test_support.h"
 #include "loss_window_host.h"
+#include "preferences.h"
 #include "program/program_window.h"
 #include "window/font_substitutions.h"
 #include "window/selection_codes.h"
@@ -79,6 +80,7 @@ class LossWindowTest : public QObject {
   void followsTheLanguageAtOnce();
   void coreListSearchedAsTyped();
   void coreBoxKeysNeverLeaveANameOverAnotherCore();
+  void preferencesProblemOfTheModuleIsToldByTheProgram();
 
  private:
   std::unique_ptr<TemporaryWorkDir> workDir_;
@@ -346,6 +348,31 @@ void LossWindowTest::coreBoxKeysNeverLeaveANameOverAnotherCore() {
   QTest::keyClick(core, Qt::Key_Return);
   QCOMPARE(core->currentText(), QStringLiteral("E 55/28/21"));
   QCOMPARE(Figure(*window, QStringLiteral("Сердечник")), QStringLiteral("E 55/28/21"));
+}
+
+void LossWindowTest::preferencesProblemOfTheModuleIsToldByTheProgram() {
+  QStringList told;
+  SetPreferencesProblemHandler([&told](const QString& message) { told << message; });
+  ResetPreferencesProblems();
+  // A folder where the preferences' file should be: nothing can be read from it.
+  const QString path = PreferencesPath();
+  QFile::remove(path);
+  QVERIFY(QDir().mkpath(path));
+  const auto restore = qScopeGuard([&path] {
+    QDir(path).removeRecursively();
+    SetPreferencesProblemHandler({});
+    ResetPreferencesProblems();
+  });
+
+  ProgramWindow form;
+  // The program tells its own problem once a run.
+  ReadPreference(QStringLiteral("anything"));
+  QCOMPARE(told.size(), 1);
+  // The window's module reads its remembered choices through its own copy of the
+  // preferences' code: its problem reaches the program's handler, not the standard error.
+  QVERIFY(OpenLossWindow(form));
+  QCOMPARE(told.size(), 2);
+  QCOMPARE(told[1], told[0]);
 }
 
 QTEST_MAIN(LossWindowTest)

@@ -3,11 +3,12 @@
 #include <QObject>
 
 #include "loss_window.h"
+#include "module_setup_plugin.h"
 
-class LossWindowEntry : public QObject, public LossWindowFactory {
+class LossWindowEntry : public QObject, public LossWindowFactory, public ModulePreferences {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID "vusko2.LossWindowFactory/3" FILE "build_stamp.json")
-  Q_INTERFACES(LossWindowFactory)
+  Q_INTERFACES(LossWindowFactory ModuleSetup)
 
  public:
   LossWindowPlugin* Create(QWidget* parent, const Catalogue& catalogue) override {

@@ -12,6 +12,7 @@
 #include "catalogue_resource.h"
 #include "catalogue_table.h"
 #include "module_file.h"
+#include "module_setup_plugin.h"
 
 namespace {
 
@@ -113,6 +114,12 @@ bool PluginLibrary::LoadInstance(QWidget* parent, const QString& title, const QS
   }
   try {
     if (found) {
+      // The module tells its problems where the program tells its own.
+      if (auto* setup = qobject_cast<ModuleSetup*>(found)) {
+        if (auto handler = PreferencesProblemHandler()) {
+          setup->SetPreferencesProblemHandler(std::move(handler));
+        }
+      }
       make(found);
       return true;
     }
