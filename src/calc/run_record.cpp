@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "number_text.h"
+#include "typed_number.h"
 
 namespace {
 
@@ -49,43 +50,6 @@ constexpr Units kUnits[] = {
 };
 
 const std::string kNoCaption;
-
-// A field's text written as a plain decimal number, with an optional sign and one decimal
-// mark of either kind: the place of that mark, or npos when there is none; nullopt for any
-// other text.
-std::optional<std::size_t> PlainNumberMark(std::string_view text) {
-  std::size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-  std::size_t mark = std::string_view::npos;
-  bool digit = false;
-  for (std::size_t i = start; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if ((c == ',' || c == '.') && mark == std::string_view::npos) {
-      mark = i;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  return mark;
-}
-
-// A field the line repeats. The Russian page shows it as typed; a page in another language
-// writes a plainly decimal field with the page's own separator, as it writes its figures,
-// so that "42,15" typed reads "42.15" beside the English page's computed figures.
-void AppendField(std::string& to, std::string_view typed, Language language,
-                 std::string_view decimalSeparator) {
-  const std::optional<std::size_t> mark =
-      language == Language::Russian ? std::nullopt : PlainNumberMark(typed);
-  if (!mark || *mark == std::string_view::npos) {
-    to += typed;
-    return;
-  }
-  to += typed.substr(0, *mark);
-  to += decimalSeparator;
-  to += typed.substr(*mark + 1);
-}
 
 }  // namespace
 
@@ -160,8 +124,10 @@ void AppendLineText(std::string& text, const RunRecord& record, const RecordLine
     if (const auto* figure = std::get_if<ReportFigure>(&piece)) {
       AppendNumberText(to, figure->value, decimalSeparator);
     } else if (const auto* read = std::get_if<ReadText>(&piece)) {
-      if (read->source == ReadText::Source::Field) {
-        AppendField(to, record.Text(*read), language, decimalSeparator);
+      // The Russian report repeats a field as typed; a page in another language writes a
+      // decimal field with its own separator, as it writes its figures.
+      if (read->source == ReadText::Source::Field && language != Language::Russian) {
+        AppendTypedNumber(to, record.Text(*read), decimalSeparator);
       } else {
         to += record.Text(*read);
       }

@@ -1,10 +1,10 @@
 // The inputs as the document lists them: which fields, their captions and units.
-#include <QRegularExpression>
 
 #include "core_kinds.h"
 #include "mode_fields.h"
 #include "report_document.h"
 #include "selection.h"
+#include "typed_number.h"
 
 namespace {
 
@@ -59,9 +59,6 @@ QString In(const Wording& wording, Language language) {
   return wording.IsSet() ? QString::fromUtf8(wording.In(language)) : QString();
 }
 
-// A number as the fields take it: digits with one decimal mark, a sign before them.
-const QRegularExpression kTypedNumber(QStringLiteral("^\\s*[+-]?\\d*[.,]\\d+\\s*$"));
-
 }  // namespace
 
 QString FieldCaption(int field, Language language) {
@@ -85,10 +82,9 @@ QString FieldUnit(int field, Language language) {
 }
 
 QString WithDecimalSeparator(const QString& typed, const QString& separator) {
-  if (!kTypedNumber.match(typed).hasMatch()) return typed;
-  QString text = typed;
-  const qsizetype mark = text.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-  return text.replace(mark, 1, separator);
+  std::string text;
+  AppendTypedNumber(text, typed.toStdString(), separator.toStdString());
+  return QString::fromStdString(text);
 }
 
 std::vector<DocumentRow> InputRows(const ReportSource& source) {
