@@ -4,53 +4,53 @@
 
 #include "converter_modes.h"
 #include "core_kinds.h"
+#include "page_texts.h"
 
 namespace {
 
-constexpr Wording kTitle{"Расчет обмоток трансформатора", "Transformer winding calculation"};
-constexpr Wording kProjectCaption{"Проект:", "Project:"};
-constexpr Wording kDateCaption{"Дата:", "Date:"};
-constexpr Wording kInputsHeading{"Исходные данные", "Input data"};
-constexpr Wording kReportHeading{"Результаты расчета", "Results"};
-constexpr Wording kCorePictureCaption{"Магнитопровод", "Core"};
-constexpr Wording kSchematicCaption{"Схема преобразователя", "Converter topology"};
-// The date's order is the language's: day first in Russian, ISO 8601 in English.
-constexpr Wording kDateFormat{"dd.MM.yyyy HH:mm", "yyyy-MM-dd HH:mm"};
-constexpr Wording kLanguageCode{"ru", "en"};
-
-QString In(const Wording& wording, Language language) {
-  return QString::fromUtf8(wording.In(language));
+QString In(PageText text, Language language) {
+  return QString::fromUtf8(PageTextIn(text, language));
 }
 
 }  // namespace
 
 namespace ReportDocumentTexts {
 QString Title(Language language) {
-  return In(kTitle, language);
+  return In(PageText::Title, language);
 }
 QString ProjectCaption(Language language) {
-  return In(kProjectCaption, language);
+  return In(PageText::ProjectCaption, language);
 }
 QString InputsHeading(Language language) {
-  return In(kInputsHeading, language);
+  return In(PageText::InputsHeading, language);
 }
 QString ReportHeading(Language language) {
-  return In(kReportHeading, language);
+  return In(PageText::ReportHeading, language);
 }
 QString CorePictureCaption(Language language) {
-  return In(kCorePictureCaption, language);
+  return In(PageText::CorePictureCaption, language);
 }
 QString SchematicCaption(Language language) {
-  return In(kSchematicCaption, language);
+  return In(PageText::SchematicCaption, language);
 }
 QString Date(const QDateTime& created, Language language) {
-  return In(kDateCaption, language) + QLatin1Char(' ') +
-         QLocale::c().toString(created, In(kDateFormat, language));
+  return In(PageText::DateCaption, language) + QLatin1Char(' ') +
+         QLocale::c().toString(created, In(PageText::DateFormat, language));
 }
 QString LanguageCode(Language language) {
-  return In(kLanguageCode, language);
+  return In(PageText::LanguageCode, language);
 }
 }  // namespace ReportDocumentTexts
+
+DocumentSection DocumentSectionOf(const PageSection& section) {
+  DocumentSection drawn{QString::fromStdString(section.title), {}};
+  drawn.rows.reserve(section.rows.size());
+  for (const PageRow& row : section.rows) {
+    drawn.rows.push_back({QString::fromStdString(row.caption), QString::fromStdString(row.value),
+                          QString::fromStdString(row.unit)});
+  }
+  return drawn;
+}
 
 ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,
                                   std::vector<DocumentSection> sections) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis_section.h"
 #include "calc_view.h"
 #include "language.h"
 #include "pictures.h"
@@ -30,6 +31,9 @@ struct DocumentSection {
   QString title;
   std::vector<DocumentRow> rows;
 };
+
+// A section of the page as the document draws it.
+DocumentSection DocumentSectionOf(const PageSection& section);
 
 // What a report was made from: the inputs of the run, the captions the window showed for
 // its selection, and the report the run left, in the run's language and separator. The
@@ -82,15 +86,6 @@ QString LanguageCode(Language language);
 // caption and unit in the source's language and its text as typed, a number's decimal
 // mark made the source's separator.
 std::vector<DocumentRow> InputRows(const ReportSource& source);
-
-// Caption of an input field that does not depend on the core kind (fields 5 to 14, as the
-// window's labels show them), and the unit of any field 1 to 14.
-QString FieldCaption(int field, Language language);
-QString FieldUnit(int field, Language language);
-// The caption as the document gives it for a converter mode: the induction and current
-// fields are named for what the mode makes of them (a swing or a peak; the primary's
-// maximum or the average input current).
-QString FieldCaption(int field, std::uint8_t converterMode, Language language);
 
 // A typed number with `separator` for its decimal mark ("42,15" → "42.15" on an English
 // page); any other text as it is.

@@ -115,8 +115,8 @@ constexpr std::array<ReportFormatRow, 4> kFormats{{
 ReportDocument DocumentOf(const ReportPage& page, const QDateTime& created) {
   std::vector<DocumentSection> sections;
   if (!page.analysis.empty()) {
-    sections.push_back(AnalysisSection(page.analysis, page.source.language,
-                                       page.source.decimalSeparator.toStdString()));
+    sections.push_back(DocumentSectionOf(AnalysisSection(
+        page.analysis, page.source.language, page.source.decimalSeparator.toStdString())));
   }
   return MakeReportDocument(page.source, created, std::move(sections));
 }

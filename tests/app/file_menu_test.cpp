@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include "../file_size_limit.h"
+#include "field_captions.h"
 #include "files/file_dialog_locale.h"
 #include "files/recent_projects.h"
 #include "files/report_export.h"
@@ -667,7 +668,8 @@ void FileMenuTest::documentCaptionsAreTheWindows() {
   ProgramWindow form;
   for (int field = 5; field <= 14; ++field) {
     const auto* label = Child<QLabel>(form, QStringLiteral("Label%1").arg(field).toLatin1());
-    QCOMPARE(FieldCaption(field, Language::Russian), label->text().trimmed());
+    const std::string_view caption = FieldCaption(field, Language::Russian);
+    QCOMPARE(QString::fromUtf8(caption.data(), qsizetype(caption.size())), label->text().trimmed());
   }
 }
 

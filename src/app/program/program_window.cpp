@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "analysis_section.h"
 #include "catalogue/catalogue_menu.h"
 #include "files/file_menu.h"
 #include "files/report_export.h"
