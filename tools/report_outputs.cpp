@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <iostream>
+#include <span>
+#include <string>
 
 #include "replace_file.h"
 #include "visible_text.h"
@@ -50,6 +52,17 @@ std::vector<ReportPage> PagesOf(const std::vector<FileReport>& reports) {
 
 // Every file's page in one file of the format. A failure leaves any earlier file of that name
 // as it was.
+// ".txt, .html, .pdf or .json", from the table of formats.
+std::string KnownSuffixes() {
+  std::string known;
+  const std::span<const ReportFormatRow> formats = ReportFormats();
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) known += i + 1 == formats.size() ? " or " : ", ";
+    known += std::string(".") + formats[i].suffix;
+  }
+  return known;
+}
+
 bool WriteFile(const QString& path, const ReportFormatRow& format,
                const std::vector<ReportPage>& pages) {
   const QDateTime now = QDateTime::currentDateTime();
@@ -86,7 +99,7 @@ bool ReadOutputOptions(const CommandLine& line, OutputOptions& options) {
       pdf ? FindReportFormat(ReportFormat::Pdf) : ReportFormatForSuffix(options.outputPath);
   if (!options.outputFormat) {
     std::cerr << "vusko2-report: " << options.outputPath.toStdString()
-              << ": no format of that suffix (.txt, .html, .pdf or .json)\n";
+              << ": no format of that suffix (" << KnownSuffixes() << ")\n";
     return false;
   }
   return true;
