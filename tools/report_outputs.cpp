@@ -30,8 +30,10 @@ std::string Shown(const QString& text) {
 void WriteText(const FileReport& report) {
   std::cout << "== " << Shown(report.name) << "\n";
   if (report.loadFailure) std::cout << "load failure: " << Shown(*report.loadFailure) << "\n";
-  for (const QString& line : report.source.lines) std::cout << "| " << Shown(line) << "\n";
-  std::cout << "colour: " << ColorName(report.source.color) << "\n";
+  for (const std::string& line : report.page.lines) {
+    std::cout << "| " << Shown(QString::fromStdString(line)) << "\n";
+  }
+  std::cout << "colour: " << ColorName(report.page.color) << "\n";
   if (report.failure)
     std::cout << "failure: " << Shown(QString::fromStdString(*report.failure)) << "\n";
   for (const AnalysisRow& row : report.analysis)
@@ -45,7 +47,7 @@ std::vector<ReportPage> PagesOf(const std::vector<FileReport>& reports) {
     pages.push_back(
         {report.name, report.loadFailure,
          report.failure ? std::optional(QString::fromStdString(*report.failure)) : std::nullopt,
-         report.source, report.analysis});
+         report.page, QFileInfo(report.name).fileName(), report.analysis});
   }
   return pages;
 }
@@ -116,7 +118,6 @@ std::unique_ptr<QCoreApplication> MakeReportApplication(int& argc, char** argv,
 
 void ReportOutput::Add(FileReport report) {
   if (options_.format == OutputOptions::Format::Text) WriteText(report);
-  report.source.projectName = QFileInfo(report.name).fileName();
   reports_.push_back(std::move(report));
 }
 

@@ -41,7 +41,7 @@ struct FileReport {
   QString name;  // as given on the command line
   std::optional<QString> loadFailure;
   std::optional<std::string> failure;  // the fault that ended the run
-  ReportSource source;
+  Page page;
   // The loss analysis, if asked for: printed after the report as KEY=VALUE lines, typed
   // under "analysis" in its JSON object, and a section of its PDF page in the report's
   // language and separator.

@@ -131,8 +131,7 @@ int Report(const CommandLine& line, const Options& options, const OutputOptions&
     }
     std::optional<QString> loadFailure;
     if (loaded.failure) loadFailure = QString::fromStdString(LoadFailureText(*loaded.failure));
-    FileReport report{file, loadFailure,       failure,  ReportSourceOf(record),
-                      {},   language.language, separator};
+    FileReport report{file, loadFailure, failure, PageOf(record), {}, language.language, separator};
     if (options.analysis) report.analysis = options.analysis->Rows(state, record);
     output.Add(std::move(report));
   }

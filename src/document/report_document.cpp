@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-#include "converter_modes.h"
-#include "core_kinds.h"
 #include "page_texts.h"
 
 namespace {
@@ -52,21 +50,31 @@ DocumentSection DocumentSectionOf(const PageSection& section) {
   return drawn;
 }
 
-ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,
-                                  std::vector<DocumentSection> sections) {
+namespace {
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+ReportDocument MakeReportDocument(const Page& page, const QString& projectName,
+                                  const QDateTime& created) {
   ReportDocument document;
-  document.language = source.language;
-  document.title = ReportDocumentTexts::Title(source.language);
-  document.projectName = source.projectName;
+  document.language = page.language;
+  document.title = ReportDocumentTexts::Title(page.language);
+  document.projectName = projectName;
   document.created = created;
-  document.inputs = InputRows(source);
-  if (const CoreKindRow* core = FindCoreKind(source.inputs.coreKind)) document.core = core->picture;
-  if (const ConverterModeRow* mode = FindConverterMode(source.inputs.converterMode)) {
-    document.schematic = mode->schematic;
+  for (const PageRow& row : page.inputs) {
+    document.inputs.push_back({Text(row.caption), Text(row.value), Text(row.unit)});
   }
-  document.lines = source.lines;
-  document.color = source.color;
-  document.sections = std::move(sections);
+  document.core = page.core;
+  document.schematic = page.schematic;
+  for (const std::string& line : page.lines) document.lines << Text(line);
+  document.color = page.color;
+  for (const PageSection& section : page.sections) {
+    document.sections.push_back(DocumentSectionOf(section));
+  }
   return document;
 }
 

@@ -7,12 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "analysis_section.h"
-#include "calc_view.h"
 #include "language.h"
+#include "page.h"
 #include "pictures.h"
-#include "run_record.h"
-#include "settings_file.h"
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -34,24 +31,6 @@ struct DocumentSection {
 
 // A section of the page as the document draws it.
 DocumentSection DocumentSectionOf(const PageSection& section);
-
-// What a report was made from: the inputs of the run, the captions the window showed for
-// its selection, and the report the run left, in the run's language and separator. The
-// whole document speaks that language, whatever the window speaks by the time it is saved.
-struct ReportSource {
-  SettingsValues inputs;                     // field texts and both selection codes
-  std::array<QString, 4> dimensionCaptions;  // Label1 to Label4
-  QString modeName;                          // Label16
-  QStringList lines;                         // the report, one line an item
-  ReportColor color = ReportColor::Navy;
-  QString projectName;  // file the inputs came from; may be empty
-  Language language = Language::Russian;
-  QString decimalSeparator = QStringLiteral(",");  // of the figures the document echoes
-};
-
-// What a report was made from, as the run's record holds it: the fields the run read, its
-// codes and captions, its lines in its language and separator, its colour. No project name.
-ReportSource ReportSourceOf(const RunRecord& record);
 
 // The one-page document a workshop works from.
 struct ReportDocument {
@@ -81,18 +60,10 @@ QString Date(const QDateTime& created, Language language);
 QString LanguageCode(Language language);
 }  // namespace ReportDocumentTexts
 
-// The inputs of the document: the fields the window shows for the selection (the fourth
-// dimension for E and U cores, the spike voltage for the flyback converter), each with its
-// caption and unit in the source's language and its text as typed, a number's decimal
-// mark made the source's separator.
-std::vector<DocumentRow> InputRows(const ReportSource& source);
-
-// A typed number with `separator` for its decimal mark ("42,15" → "42.15" on an English
-// page); any other text as it is.
-QString WithDecimalSeparator(const QString& typed, const QString& separator);
-
-ReportDocument MakeReportDocument(const ReportSource& source, const QDateTime& created,
-                                  std::vector<DocumentSection> sections = {});
+// The page as the document draws it, made at `created`, of the project `projectName` (empty:
+// none named).
+ReportDocument MakeReportDocument(const Page& page, const QString& projectName,
+                                  const QDateTime& created);
 
 // The report lines as plain text, each followed by a line feed.
 QString ReportPlainText(const QStringList& lines);

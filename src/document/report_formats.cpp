@@ -86,12 +86,18 @@ QJsonValue OptionalText(const std::optional<QString>& text) {
   return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 
+QJsonArray Lines(const std::vector<std::string>& lines) {
+  QJsonArray array;
+  for (const std::string& line : lines) array.append(QString::fromStdString(line));
+  return array;
+}
+
 QJsonObject JsonOf(const ReportPage& page) {
   QJsonObject file{
       {QStringLiteral("name"), page.name},
       {QStringLiteral("load_failure"), OptionalText(page.loadFailure)},
-      {QStringLiteral("lines"), QJsonArray::fromStringList(page.source.lines)},
-      {QStringLiteral("colour"), QLatin1String(ColorName(page.source.color))},
+      {QStringLiteral("lines"), Lines(page.page.lines)},
+      {QStringLiteral("colour"), QLatin1String(ColorName(page.page.color))},
       {QStringLiteral("failure"), OptionalText(page.failure)},
   };
   if (!page.analysis.empty()) file[QStringLiteral("analysis")] = AnalysisJson(page.analysis);
@@ -113,12 +119,12 @@ constexpr std::array<ReportFormatRow, 4> kFormats{{
 }  // namespace
 
 ReportDocument DocumentOf(const ReportPage& page, const QDateTime& created) {
-  std::vector<DocumentSection> sections;
+  Page drawn = page.page;
   if (!page.analysis.empty()) {
-    sections.push_back(DocumentSectionOf(AnalysisSection(
-        page.analysis, page.source.language, page.source.decimalSeparator.toStdString())));
+    drawn.sections.push_back(
+        AnalysisSection(page.analysis, drawn.language, drawn.decimalSeparator));
   }
-  return MakeReportDocument(page.source, created, std::move(sections));
+  return MakeReportDocument(drawn, page.projectName, created);
 }
 
 std::span<const ReportFormatRow> ReportFormats() {

@@ -19,7 +19,8 @@ struct ReportPage {
   QString name;  // the settings file or project; may be empty
   std::optional<QString> loadFailure;
   std::optional<QString> failure;  // the fault that ended the run
-  ReportSource source;
+  Page page;                       // in its run's language and separator
+  QString projectName;             // shown on the printed page; may be empty
   std::vector<AnalysisRow> analysis;
 };
 

@@ -14,16 +14,28 @@
 
 namespace {
 
-ReportSource Source(std::uint8_t coreKind, std::uint8_t converterMode) {
-  ReportSource source;
-  for (std::size_t i = 0; i < source.inputs.fieldTexts.size(); ++i) {
-    source.inputs.fieldTexts[i] = QStringLiteral("v%1").arg(i + 1);
+// A run's record as the window leaves it: the fields "v1" to "v14", the dimensions' captions
+// with the blanks of the window's labels.
+RunRecord Source(std::uint8_t coreKind, std::uint8_t converterMode) {
+  RunRecord record;
+  for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    record.fields[i] = "v" + std::to_string(i + 1);
   }
-  source.inputs.coreKind = coreKind;
-  source.inputs.converterMode = converterMode;
-  source.dimensionCaptions = {"D1", "D2", "H", "L2"};
-  source.lines = QStringList{"Режим работы преобразователя: x", "", "Частота=1 КГц"};
-  return source;
+  record.coreKind = coreKind;
+  record.converterMode = converterMode;
+  record.captions = {"D1 ", " D2", "H", "L2", "mode"};
+  return record;
+}
+
+// Its page, with three report lines.
+Page PageWithLines(const RunRecord& record) {
+  Page page = PageOf(record);
+  page.lines = {"Режим работы преобразователя: x", "", "Частота=1 КГц"};
+  return page;
+}
+
+std::vector<DocumentRow> InputRowsOf(const RunRecord& record) {
+  return MakeReportDocument(PageOf(record), {}, QDateTime()).inputs;
 }
 
 QStringList Values(const std::vector<DocumentRow>& rows) {
@@ -77,7 +89,7 @@ void ReportDocumentTest::inputsAreTheFieldsShown() {
   QFETCH(int, coreKind);
   QFETCH(int, converterMode);
   QFETCH(QStringList, values);
-  const std::vector<DocumentRow> rows = InputRows(Source(coreKind, converterMode));
+  const std::vector<DocumentRow> rows = InputRowsOf(Source(coreKind, converterMode));
   QCOMPARE(Values(rows), values);
   QCOMPARE(rows.front().caption, QStringLiteral("D1"));
   QCOMPARE(rows.front().unit, QStringLiteral("мм"));
@@ -108,13 +120,13 @@ void ReportDocumentTest::inputsNamedForWhatTheModeMakesThem() {
   const auto rowOf = [](const std::vector<DocumentRow>& rows, int field) {
     return rows[static_cast<std::size_t>(field - 2)];  // a ring: no fourth dimension
   };
-  const std::vector<DocumentRow> russian = InputRows(Source(1, converterMode));
+  const std::vector<DocumentRow> russian = InputRowsOf(Source(1, converterMode));
   QCOMPARE(rowOf(russian, 12).caption, QStringLiteral("Индукция dB"));
   QCOMPARE(russian.back().caption, QStringLiteral("Максим. ток А"));
 
-  ReportSource source = Source(1, converterMode);
-  source.language = Language::English;
-  const std::vector<DocumentRow> rows = InputRows(source);
+  RunRecord record = Source(1, converterMode);
+  record.language = Language::English;
+  const std::vector<DocumentRow> rows = InputRowsOf(record);
   QCOMPARE(rowOf(rows, 12).caption, induction);
   QCOMPARE(rowOf(rows, 12).unit, QStringLiteral("T"));
   QCOMPARE(rows.back().caption, current);
@@ -140,17 +152,19 @@ void ReportDocumentTest::picturesFollowTheSelection() {
   QFETCH(int, converterMode);
   QFETCH(int, core);
   QFETCH(int, schematic);
-  const ReportDocument document = MakeReportDocument(Source(coreKind, converterMode), kWhen);
+  const ReportDocument document =
+      MakeReportDocument(PageWithLines(Source(coreKind, converterMode)), {}, kWhen);
   QCOMPARE(document.core ? int(*document.core) : -1, core);
   QCOMPARE(document.schematic ? int(*document.schematic) : -1, schematic);
 }
 
 void ReportDocumentTest::htmlKeepsTypedTextAsText() {
-  ReportSource source = Source(2, 3);
-  source.inputs.fieldTexts[0] = QStringLiteral("<b>20</b> & \"x\"");
-  source.lines << QStringLiteral("H1 Высота=<b>20</b> & \"x\" мм");
-  source.color = ReportColor::Red;
-  const QString html = QString::fromUtf8(ReportHtml(MakeReportDocument(source, kWhen)));
+  RunRecord record = Source(2, 3);
+  record.fields[0] = "<b>20</b> & \"x\"";
+  Page page = PageWithLines(record);
+  page.lines.push_back("H1 Высота=<b>20</b> & \"x\" мм");
+  page.color = ReportColor::Red;
+  const QString html = QString::fromUtf8(ReportHtml(MakeReportDocument(page, {}, kWhen)));
   QVERIFY(!html.contains("<b>"));
   QVERIFY(html.contains("&lt;b&gt;20&lt;/b&gt; &amp; &quot;x&quot;"));
   QVERIFY(html.contains("<div>H1 Высота=&lt;b&gt;20&lt;/b&gt; &amp; &quot;x&quot; мм</div>"));
@@ -161,10 +175,10 @@ void ReportDocumentTest::htmlKeepsTypedTextAsText() {
 
 void ReportDocumentTest::sectionsFollowTheReportOnThePage() {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext not installed");
-  ReportSource source = Source(1, 1);
-  for (int i = 0; i < 60; ++i) source.lines << QStringLiteral("Строка %1").arg(i);  // too tall
-  const ReportDocument document =
-      MakeReportDocument(source, kWhen, {{"Потери и нагрев", {{"Потери в меди", "0,42", "Вт"}}}});
+  Page page = PageWithLines(Source(1, 1));
+  for (int i = 0; i < 60; ++i) page.lines.push_back("Строка " + std::to_string(i));  // too tall
+  page.sections = {{"Потери и нагрев", {{"Потери в меди", "0,42", "Вт"}}}};
+  const ReportDocument document = MakeReportDocument(page, {}, kWhen);
   QTemporaryDir dir;
   QFile pdf(dir.filePath("document.pdf"));
   QVERIFY(pdf.open(QIODevice::WriteOnly));
@@ -176,13 +190,13 @@ void ReportDocumentTest::sectionsFollowTheReportOnThePage() {
   QVERIFY(text.waitForFinished(60000));
   const QString raw = QString::fromUtf8(text.readAllStandardOutput());
   QCOMPARE(raw.split('\f', Qt::SkipEmptyParts).size(), 1);
-  const QString page = raw.simplified();
+  const QString printed = raw.simplified();
   // Scaled down to one page, the last report line and the section after it are on it.
-  const qsizetype report = page.indexOf("Строка 59");
-  const qsizetype section = page.indexOf("Потери и нагрев");
+  const qsizetype report = printed.indexOf("Строка 59");
+  const qsizetype section = printed.indexOf("Потери и нагрев");
   QVERIFY(report > 0);
   QVERIFY(section > report);
-  QVERIFY(page.contains("Потери в меди 0,42 Вт"));
+  QVERIFY(printed.contains("Потери в меди 0,42 Вт"));
 }
 
 void ReportDocumentTest::pageSpeaksTheLanguageOfItsRun_data() {
@@ -214,19 +228,20 @@ void ReportDocumentTest::pageSpeaksTheLanguageOfItsRun() {
   QFETCH(QString, code);
   QFETCH(QStringList, present);
   QFETCH(QStringList, absent);
-  ReportSource source = Source(2, 3);
-  source.language = Language(language);
-  source.decimalSeparator = separator;
-  source.lines = QStringList{"x"};
-  source.inputs.fieldTexts[1] = QStringLiteral("42,15");  // as typed in either language
-  source.inputs.fieldTexts[11] = QStringLiteral("0.2");
-  source.inputs.fieldTexts[12] = QStringLiteral("v,13");  // not a number: kept as typed
+  RunRecord record = Source(2, 3);
+  record.language = Language(language);
+  record.decimalSeparator = separator.toStdString();
+  record.fields[1] = "42,15";  // as typed in either language
+  record.fields[11] = "0.2";
+  record.fields[12] = "v,13";  // not a number: kept as typed
+  Page page = PageOf(record);
+  page.lines = {"x"};
 
   // The window switched to the other language before the page was saved.
   QTranslator english;
   QVERIFY(LoadProgramEnglishTexts(english));
-  if (source.language == Language::Russian) QCoreApplication::installTranslator(&english);
-  const ReportDocument document = MakeReportDocument(source, kWhen);
+  if (record.language == Language::Russian) QCoreApplication::installTranslator(&english);
+  const ReportDocument document = MakeReportDocument(page, {}, kWhen);
   QCoreApplication::removeTranslator(&english);
 
   const QString html = QString::fromUtf8(ReportHtml(document));
@@ -234,7 +249,7 @@ void ReportDocumentTest::pageSpeaksTheLanguageOfItsRun() {
   QVERIFY(html.contains("v,13"));
   for (const QString& text : present) QVERIFY2(html.contains(text), qPrintable(text));
   for (const QString& text : absent) QVERIFY2(!html.contains(text), qPrintable(text));
-  if (source.language == Language::English) {
+  if (record.language == Language::English) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
     QVERIFY2(!html.contains(cyrillic), qPrintable(html.mid(html.indexOf(cyrillic) - 40, 80)));
   }

@@ -116,8 +116,8 @@ void ReportExport::CopyLines(bool selectedOnly) {
 ReportPage ReportExport::Page() const {
   ReportPage page;
   page.name = runProject_;
-  page.source = ReportSourceOf(form_.LastRun());
-  page.source.projectName = runProject_;
+  page.page = PageOf(form_.LastRun());
+  page.projectName = runProject_;
   if (analysisRows) page.analysis = analysisRows();
   return page;
 }
