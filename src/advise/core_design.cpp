@@ -170,3 +170,9 @@ bool CoreDesigns::Fits(int turns) {
   const auto& d = At(turns);
   return d && d->primary.maxDiameterM > 0 && d->secondary.maxDiameterM > 0;
 }
+
+PreparedWindings& CoreDesigns::WindingsAt(int turns, const std::vector<WireSize>& wires) {
+  Run& run = RunAt(turns);
+  if (!run.windings) run.windings = PrepareWindings(*run.design, wires);
+  return *run.windings;
+}

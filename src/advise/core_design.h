@@ -35,6 +35,9 @@ class CoreDesigns {
   const DesignFields& FieldsAt(int turns);
   const std::optional<DesignInput>& At(int turns);
   bool Fits(int turns);
+  // The windings of the design at `turns` prepared for the analysis with `wires`, once; the
+  // design must be there (At).
+  PreparedWindings& WindingsAt(int turns, const std::vector<WireSize>& wires);
   // The design at `turns` with the strands of the windings (Edit8, Edit9) replaced, and its
   // fields; not kept.
   std::optional<DesignInput> StrandedAt(int turns, int primaryStrands, int secondaryStrands,
@@ -62,6 +65,7 @@ class CoreDesigns {
     int turns = 0;
     DesignFields fields;
     std::optional<DesignInput> design;
+    std::optional<PreparedWindings> windings;
   };
   Run& RunAt(int turns);
   // The run of `fields`, the air gap set by the rule.

@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "core_loss.h"
 #include "flux_waveform.h"
+#include "harmonics.h"
 #include "topology.h"
 #include "wire_choice.h"
 
@@ -152,6 +153,38 @@ enum class StrandAdvice { Give, Skip };
 AnalysisResult Analyse(const DesignInput& design, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                        double ambientC, std::optional<double> coreTemperatureC = std::nullopt,
+                       StrandAdvice strands = StrandAdvice::Give,
+                       const AnalysisChoices& choices = {});
+
+// What a design's windings carry, found once per design and kept for every analysis of it (every
+// material, every core temperature): the harmonics of both windings' currents, their wires, and
+// the AC factors at the ambient the temperature estimate starts from, once an analysis has taken
+// them.
+struct PreparedWindings {
+  struct StartFactor {
+    bool known = false;
+    double temperatureC = 0;
+    double wireM = 0;
+    int strands = 0;
+    int layers = 0;
+    double factor = 1;
+  };
+  HarmonicSeries primary;
+  HarmonicSeries secondary;
+  std::optional<WireChoice> primaryWire;
+  std::optional<WireChoice> secondaryWire;
+  StartFactor primaryStart;
+  StartFactor secondaryStart;
+};
+
+PreparedWindings PrepareWindings(const DesignInput& design, const std::vector<WireSize>& wires);
+
+// The same analysis with the windings prepared for `design` (PrepareWindings with the same
+// wires), which it may add to; the figures are those Analyse gives.
+AnalysisResult Analyse(const DesignInput& design, PreparedWindings& windings,
+                       const Material& material, const std::optional<CoreInput>& core,
+                       const std::vector<WireSize>& wires, double ambientC,
+                       std::optional<double> coreTemperatureC = std::nullopt,
                        StrandAdvice strands = StrandAdvice::Give,
                        const AnalysisChoices& choices = {});
 
