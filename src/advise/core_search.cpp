@@ -265,10 +265,12 @@ class MaterialSearch {
     if (copper >= Least()) return true;
     double warmest = request_.ambientC + kelvinPerWatt * copper;
     double floor = copper + CoreLossFloorW(turns, warmest);
+    if (floor >= Least()) return true;
+    // Closer: the whole series' AC factor at the hottest.
+    const CopperFloor closer(design, designs_.WindingsAt(turns, wires_), hottest);
     for (int round = 0; floor < Least() && round < kFloorRounds; ++round) {
       warmest = request_.ambientC + kelvinPerWatt * floor;
-      floor = kFloorShare * CopperLossFloorW(design, wires_, warmest - kSettledWithinK, hottest) +
-              CoreLossFloorW(turns, warmest);
+      floor = closer.AtLeastW(warmest - kSettledWithinK) + CoreLossFloorW(turns, warmest);
     }
     return floor >= Least();
   }

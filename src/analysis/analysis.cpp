@@ -385,3 +385,27 @@ double CopperLossFloorW(const DesignInput& d, const std::vector<WireSize>& wires
   };
   return floor(d.primary, waveforms.primary) + floor(d.secondary, waveforms.secondary);
 }
+
+CopperFloor::CopperFloor(const DesignInput& d, const PreparedWindings& windings, double hottestC) {
+  // The analysis multiplies the DC resistance by the factor and the result by the current
+  // squared: the floor is lowered by more than that rounding.
+  constexpr double kRoundingShare = 1 - 1e-9;
+  const double skinDepth = SkinDepth(1 / (d.pulseS + d.pauseS), hottestC);
+  const auto part = [&](const WindingInput& w, const Spectrum& current,
+                        const std::optional<WireChoice>& choice) {
+    const WireSize wire = choice ? choice->wire : WireSize{"", w.minDiameterM, 0, 0};
+    const double delta = RoundWireDelta(wire.nominalM, OuterDiameter(wire), skinDepth);
+    const int layers = LayersOf(w, wire, w.strands, d.windingBreadthM);
+    return Part{current.rmsA * current.rmsA * (w.tapped ? 2 : 1), w.wireLengthM, wire.nominalM,
+                w.strands, kRoundingShare * HarmonicAcFactor(current, delta, layers)};
+  };
+  primary_ = part(d.primary, windings.primary, windings.primaryWire);
+  secondary_ = part(d.secondary, windings.secondary, windings.secondaryWire);
+}
+
+double CopperFloor::AtLeastW(double coolestC) const {
+  const auto loss = [coolestC](const Part& p) {
+    return p.squareA2 * DcResistance(p.lengthM, p.wireM, p.strands, coolestC) * p.factor;
+  };
+  return loss(primary_) + loss(secondary_);
+}

@@ -188,6 +188,29 @@ AnalysisResult Analyse(const DesignInput& design, PreparedWindings& windings,
                        StrandAdvice strands = StrandAdvice::Give,
                        const AnalysisChoices& choices = {});
 
+// No more than the copper loss Analyse finds for a design at any core temperature from
+// `coolestC` (AtLeastW) to `hottestC`, from its prepared windings: each winding's RMS current
+// squared times the DC resistance of its wire at `coolestC` (the resistance grows with the
+// temperature) times its AC factor over the whole series at `hottestC` (each harmonic's Dowell
+// factor falls as the skin depth grows with the resistivity). Closer than CopperLossFloorW,
+// for the price of summing the series once per winding.
+class CopperFloor {
+ public:
+  CopperFloor(const DesignInput& design, const PreparedWindings& windings, double hottestC);
+  double AtLeastW(double coolestC) const;
+
+ private:
+  struct Part {
+    double squareA2 = 0;  // the RMS current squared, both halves of a tapped winding
+    double lengthM = 0;
+    double wireM = 0;
+    int strands = 1;
+    double factor = 1;  // the AC factor at the hottest, a little lowered for the rounding
+  };
+  Part primary_;
+  Part secondary_;
+};
+
 // The DC bias field a design's core sits at, A/m: a flyback's winding carries the magnetising
 // current's mean, which holds the flux at its mean B_dc = B_peak − ΔB/2 (boundary conduction,
 // from zero). The ferrite sees H = B_dc / (μ₀ · μᵢ), which is N · I_dc / l_e for an ungapped core;

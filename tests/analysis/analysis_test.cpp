@@ -417,3 +417,39 @@ TEST(Analysis, PreparedWindingsGiveTheFiguresOfAFreshAnalysis) {
     }
   }
 }
+
+namespace {
+
+// The closer floor of the prepared windings: under the copper loss at every core temperature
+// of its span, equal to it (to the rounding) at the span's hottest, never under the simpler
+// floor.
+TEST(Analysis, CopperFloorOfPreparedWindings) {
+  struct Case {
+    std::uint8_t mode;
+    const std::array<std::string, 14>& fields;
+  };
+  const Case cases[] = {{1, kForwardFields}, {24, kTappedFields}, {3, kFlybackFields}};
+  constexpr double kAmbientC = 25;
+  const auto wires = Wires();
+  for (const Case& c : cases) {
+    const DesignInput d = Design(c.mode, c.fields);
+    const PreparedWindings windings = PrepareWindings(d, wires);
+    for (double hottest : {25.0, 60.0, 140.0}) {
+      SCOPED_TRACE(testing::Message() << "mode " << int{c.mode} << " up to " << hottest);
+      const CopperFloor floor(d, windings, hottest);
+      for (double coolest : {kAmbientC, 40.0}) {
+        if (coolest > hottest) continue;
+        EXPECT_GE(floor.AtLeastW(coolest), CopperLossFloorW(d, wires, coolest, hottest));
+        for (double t = coolest; t <= hottest; t += 5) {
+          const double copper = Analyse(d, N87(), std::nullopt, wires, kAmbientC, t).copperLossW;
+          EXPECT_LE(floor.AtLeastW(coolest), copper) << t;
+        }
+      }
+      const double atHottest =
+          Analyse(d, N87(), std::nullopt, wires, kAmbientC, hottest).copperLossW;
+      EXPECT_NEAR(floor.AtLeastW(hottest), atHottest, 1e-8 * atHottest);
+    }
+  }
+}
+
+}  // namespace
