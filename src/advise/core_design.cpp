@@ -1,7 +1,6 @@
 #include "core_design.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "calc_error.h"
@@ -11,17 +10,11 @@
 
 namespace {
 
-constexpr int kSwingDigits = 6;
 // A gap within this share of a step of a whole number of steps is that number.
 constexpr double kStepTolerance = 1e-9;
 
 double PeriodS(const DesignInput& d) {
   return d.pulseS + d.pauseS;
-}
-
-std::string WithSeparatorOf(std::string text, const std::string& like) {
-  if (like.find(',') != std::string::npos) std::replace(text.begin(), text.end(), '.', ',');
-  return text;
 }
 
 double NumberIn(const std::string& text) {
@@ -33,23 +26,6 @@ double NumberIn(const std::string& text) {
 }
 
 }  // namespace
-
-std::string SwingText(double swingT, const std::string& like) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, swingT, std::chars_format::general,
-                                 kSwingDigits)
-                       .ptr;
-  return WithSeparatorOf(std::string(buffer, end), like);
-}
-
-std::string GapText(double gapMm, const std::string& like) {
-  constexpr int kGapDecimals = 2;
-  char buffer[32];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, gapMm, std::chars_format::fixed, kGapDecimals)
-          .ptr;
-  return WithSeparatorOf(std::string(buffer, end), like);
-}
 
 CoreDesigns::CoreDesigns(const CalcState& state, const DesignFields& base, const Core& core,
                          GapRule gapRule, const std::optional<std::string>& permeability)
@@ -88,13 +64,8 @@ bool CoreDesigns::Aim(double frequencyHz) {
 double CoreDesigns::PeakAt(int turns) const {
   // As the analysis takes it: the entered swing, as the run parses the field, scaled to the
   // catalogue's cross-section.
-  const std::string& like = base_.fields[kFieldInductionSwing - 1];
-  double entered = 0;
-  try {
-    entered = ParseNumber(SwingText(SwingAt(turns), like));
-  } catch (const CalcError&) {
-    return 0;
-  }
+  const double entered = HeldInduction(SwingAt(turns));
+  if (!std::isfinite(entered)) return 0;  // no number the run would read
   return entered * calcAreaM2_ / analysedAreaM2_;
 }
 
@@ -108,40 +79,47 @@ FluxWaveform CoreDesigns::FluxAt(int turns) const {
 
 CoreDesigns::Run& CoreDesigns::RunAt(int turns) {
   for (Run& run : runs_) {
-    if (run.turns == turns) return run;
+    if (run.change.primaryTurns == turns) return run;
   }
   Run& run = runs_.emplace_back();
-  run.turns = turns;
-  run.fields = base_;
-  run.fields.fields[kFieldPrimaryTurns - 1] = std::to_string(turns);
-  std::string& swing = run.fields.fields[kFieldInductionSwing - 1];
-  swing = SwingText(SwingAt(turns), swing);
-  run.design = RunWithGap(run.fields);
+  run.change.primaryTurns = turns;
+  run.change.inductionT = SwingAt(turns);
+  run.design = RunWithGap(run.change);
   return run;
 }
 
-std::optional<DesignInput> CoreDesigns::RunWithGap(DesignFields& fields) const {
-  DesignReading reading = RerunDesign(state_, fields);
+std::optional<DesignInput> CoreDesigns::RunWithGap(TurnsChange& change) const {
+  DesignReading reading = RerunAtTurns(state_, base_, change);
   if (gapRule_ == GapRule::AsEntered || !reading.design) return reading.design;
-  std::string& gap = fields.fields[kFieldAirGap - 1];
   if (!(reading.minimumGapMm > enteredGapMm_)) return reading.design;
   // The least gap the report asks for, rounded up to the step; a step more where it is a
   // whole number of steps and the calculation's comparison, in its own rounding, still finds
   // the gap short.
   const double steps = std::ceil(reading.minimumGapMm / kGapStepMm - kStepTolerance);
-  gap = GapText(steps * kGapStepMm, gap);
-  reading = RerunDesign(state_, fields);
+  change.airGapMm = steps * kGapStepMm;
+  reading = RerunAtTurns(state_, base_, change);
   if (reading.design && reading.design->reportWarns &&
       std::abs(steps * kGapStepMm - reading.minimumGapMm) < kStepTolerance * kGapStepMm) {
-    gap = GapText((steps + 1) * kGapStepMm, gap);
-    reading = RerunDesign(state_, fields);
+    change.airGapMm = (steps + 1) * kGapStepMm;
+    reading = RerunAtTurns(state_, base_, change);
   }
   return reading.design;
 }
 
+CoreDesigns::CoreDesigns(const CoreDesigns& other, WithoutRuns)
+    : state_(other.state_),
+      base_(other.base_),
+      gapRule_(other.gapRule_),
+      enteredGapMm_(other.enteredGapMm_),
+      turnsTimesSwing_(other.turnsTimesSwing_),
+      calcAreaM2_(other.calcAreaM2_),
+      analysedAreaM2_(other.analysedAreaM2_),
+      topology_(other.topology_),
+      frequencyHz_(other.frequencyHz_),
+      duty_(other.duty_) {}
+
 CoreDesigns CoreDesigns::WithStrands(int primaryStrands, int secondaryStrands) const {
-  CoreDesigns other = *this;
-  other.runs_.clear();
+  CoreDesigns other(*this, WithoutRuns{});
   other.base_.fields[kFieldPrimaryStrands - 1] = std::to_string(primaryStrands);
   other.base_.fields[kFieldSecondaryStrands - 1] = std::to_string(secondaryStrands);
   return other;
@@ -150,16 +128,19 @@ CoreDesigns CoreDesigns::WithStrands(int primaryStrands, int secondaryStrands) c
 std::optional<DesignInput> CoreDesigns::StrandedAt(int turns, int primaryStrands,
                                                    int secondaryStrands,
                                                    DesignFields& fields) const {
+  TurnsChange change{turns, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
   for (const Run& run : runs_) {
-    if (run.turns == turns) fields = run.fields;
+    if (run.change.primaryTurns == turns) change = run.change;
   }
-  fields.fields[kFieldPrimaryStrands - 1] = std::to_string(primaryStrands);
-  fields.fields[kFieldSecondaryStrands - 1] = std::to_string(secondaryStrands);
-  return RunWithGap(fields);
+  change.primaryStrands = primaryStrands;
+  change.secondaryStrands = secondaryStrands;
+  auto design = RunWithGap(change);
+  fields = FieldsWith(base_, change);
+  return design;
 }
 
-const DesignFields& CoreDesigns::FieldsAt(int turns) {
-  return RunAt(turns).fields;
+DesignFields CoreDesigns::FieldsAt(int turns) {
+  return FieldsWith(base_, RunAt(turns).change);
 }
 
 const std::optional<DesignInput>& CoreDesigns::At(int turns) {
@@ -169,4 +150,10 @@ const std::optional<DesignInput>& CoreDesigns::At(int turns) {
 bool CoreDesigns::Fits(int turns) {
   const auto& d = At(turns);
   return d && d->primary.maxDiameterM > 0 && d->secondary.maxDiameterM > 0;
+}
+
+PreparedWindings& CoreDesigns::WindingsAt(int turns, const std::vector<WireSize>& wires) {
+  Run& run = RunAt(turns);
+  if (!run.windings) run.windings = PrepareWindings(*run.design, wires);
+  return *run.windings;
 }

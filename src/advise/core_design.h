@@ -32,9 +32,12 @@ class CoreDesigns {
   // False where that run gives no design.
   bool Aim(double frequencyHz);
 
-  const DesignFields& FieldsAt(int turns);
+  DesignFields FieldsAt(int turns);
   const std::optional<DesignInput>& At(int turns);
   bool Fits(int turns);
+  // The windings of the design at `turns` prepared for the analysis with `wires`, once; the
+  // design must be there (At).
+  PreparedWindings& WindingsAt(int turns, const std::vector<WireSize>& wires);
   // The design at `turns` with the strands of the windings (Edit8, Edit9) replaced, and its
   // fields; not kept.
   std::optional<DesignInput> StrandedAt(int turns, int primaryStrands, int secondaryStrands,
@@ -59,13 +62,16 @@ class CoreDesigns {
 
  private:
   struct Run {
-    int turns = 0;
-    DesignFields fields;
+    TurnsChange change;  // what the design at these turns changes of `base_`
     std::optional<DesignInput> design;
+    std::optional<PreparedWindings> windings;
   };
+  // The same core and design, none of its runs kept.
+  struct WithoutRuns {};
+  CoreDesigns(const CoreDesigns& other, WithoutRuns);
   Run& RunAt(int turns);
-  // The run of `fields`, the air gap set by the rule.
-  std::optional<DesignInput> RunWithGap(DesignFields& fields) const;
+  // The run of `change`, the air gap set by the rule (and kept in `change`).
+  std::optional<DesignInput> RunWithGap(TurnsChange& change) const;
 
   const CalcState& state_;
   DesignFields base_;
@@ -80,12 +86,6 @@ class CoreDesigns {
   std::deque<Run> runs_;  // in the order run, each kept where it is; a core sees a few dozen
 };
 
-// The swing as the field holds it: six significant digits, with the separator `like` uses.
-std::string SwingText(double swingT, const std::string& like);
-
 // The step an air gap the adviser sets is rounded up to, mm: spacer foils and ground centre
 // legs come in hundredths of a millimetre.
 inline constexpr double kGapStepMm = 0.01;
-
-// The gap as Edit10 holds it, in hundredths of a millimetre, with the separator `like` uses.
-std::string GapText(double gapMm, const std::string& like);

@@ -189,6 +189,8 @@ constexpr double kSettledWithinK = 0.1;
 // The flux the search foretells differs from the run's by the rounding of the pulse, a few
 // parts in a million of the frequency: the core loss floor is lowered by more.
 constexpr double kForetoldShare = 1 - 1e-4;
+// How many times the floors are taken again from the temperature the last ones give.
+constexpr int kFloorRounds = 3;
 
 struct Best {
   int turns = 0;
@@ -232,17 +234,10 @@ class MaterialSearch {
     // is not analysed: it could not be the least. Its copper loss at any temperature it could
     // settle at has a floor, which heats the core by at least that much: the core loss floor
     // is taken from there. The floors are a little lowered for the rounding.
-    if (prune_ && best_.result) {
-      constexpr double kFloorShare = 1 - 1e-9;
-      const double copper =
-          kFloorShare * CopperLossFloorW(*design, wires_, request_.ambientC, Hottest());
-      const double warmest = request_.ambientC + best_.result->thermalResistanceKW * copper;
-      if (copper >= Least() || copper + CoreLossFloorW(turns, warmest) >= Least()) {
-        return Outcome::NotBetter;
-      }
-    }
-    AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
-                               StrandAdvice::Skip, request_.choices);
+    if (prune_ && best_.result && SurelyNotBetter(*design, turns)) return Outcome::NotBetter;
+    AnalysisResult r =
+        Analyse(*design, designs_.WindingsAt(turns, wires_), material_, core_, wires_,
+                request_.ambientC, std::nullopt, StrandAdvice::Skip, request_.choices);
     const Outcome outcome = Note(Judge(r, request_.limits, remanence_.allowanceT));
     if (outcome == Outcome::OverLimit &&
         OverByHeatOrLoss(r, request_.limits, remanence_.allowanceT) &&
@@ -255,6 +250,29 @@ class MaterialSearch {
       best_ = {turns, std::move(r), {}};
     }
     return outcome;
+  }
+
+  // Whether the floors of the copper and core losses of `design` at `turns` reach the least
+  // loss found. The floors at the ambient heat the core by at least their sum, so the design
+  // settles no cooler than that (less what the temperature loop leaves): the floors from
+  // there, a few rounds, each no lower than the last.
+  bool SurelyNotBetter(const DesignInput& design, int turns) const {
+    constexpr double kFloorShare = 1 - 1e-9;
+    const double hottest = Hottest();
+    const double kelvinPerWatt = best_.result->thermalResistanceKW;
+    const double copper =
+        kFloorShare * CopperLossFloorW(design, wires_, request_.ambientC, hottest);
+    if (copper >= Least()) return true;
+    double warmest = request_.ambientC + kelvinPerWatt * copper;
+    double floor = copper + CoreLossFloorW(turns, warmest);
+    if (floor >= Least()) return true;
+    // Closer: the whole series' AC factor at the hottest.
+    const CopperFloor closer(design, designs_.WindingsAt(turns, wires_), hottest);
+    for (int round = 0; floor < Least() && round < kFloorRounds; ++round) {
+      warmest = request_.ambientC + kelvinPerWatt * floor;
+      floor = closer.AtLeastW(warmest - kSettledWithinK) + CoreLossFloorW(turns, warmest);
+    }
+    return floor >= Least();
   }
 
   // Why `turns` surely give no accepted design, told without running the calculation from
@@ -349,8 +367,8 @@ class MaterialSearch {
     if (!best_.result) return {};
     const auto& design = designs_.At(best_.turns);
     Best plain{best_.turns,
-               Analyse(*design, material_, core_, wires_, request_.ambientC, std::nullopt,
-                       StrandAdvice::Give, request_.choices),
+               Analyse(*design, designs_.WindingsAt(best_.turns, wires_), material_, core_, wires_,
+                       request_.ambientC, std::nullopt, StrandAdvice::Give, request_.choices),
                designs_.FieldsAt(best_.turns)};
     const auto suggested = [](const WindingFigures& w, int own) {
       return w.strands ? w.strands->strands : own;
@@ -376,8 +394,9 @@ class MaterialSearch {
   std::optional<std::pair<int, int>> StrandsToRetry() const {
     if (best_.result || !nearest_) return std::nullopt;
     const auto& design = designs_.At(*nearest_);
-    const AnalysisResult r = Analyse(*design, material_, core_, wires_, request_.ambientC,
-                                     std::nullopt, StrandAdvice::Give, request_.choices);
+    const AnalysisResult r =
+        Analyse(*design, designs_.WindingsAt(*nearest_, wires_), material_, core_, wires_,
+                request_.ambientC, std::nullopt, StrandAdvice::Give, request_.choices);
     const int primary = r.primary.strands ? r.primary.strands->strands : design->primary.strands;
     const int secondary =
         r.secondary.strands ? r.secondary.strands->strands : design->secondary.strands;

@@ -149,19 +149,25 @@ WindingFigures Winding(const WindingInput& w, const Spectrum& current,
 }
 
 // Everything that depends on the temperature of core and winding, taken as one.
-// The two windings' currents, and their wires (ChooseWire), which no temperature changes.
-struct Currents {
-  Spectrum primary;
-  Spectrum secondary;
-  std::optional<WireChoice> primaryWire;
-  std::optional<WireChoice> secondaryWire;
-};
+using Currents = PreparedWindings;
 
 // The two windings' AC factors kept over the rounds; none: each taken afresh.
 struct AcCaches {
   AcCache primary;
   AcCache secondary;
 };
+
+// A winding's AC factor at the temperature every estimate starts from, as `Resist` keeps it.
+AcCache AtStart(const PreparedWindings::StartFactor& start, double temperatureC) {
+  if (!start.known || start.temperatureC != temperatureC) return {};
+  return {true, start.wireM, start.strands, start.layers, start.factor};
+}
+
+void KeepStart(PreparedWindings::StartFactor& start, const AcCache& cache, double temperatureC) {
+  if (cache.valid) {
+    start = {true, temperatureC, cache.wireM, cache.strands, cache.layers, cache.factor};
+  }
+}
 
 // The loss data a design's core loss comes from: the chosen source and the bias it is taken at.
 struct CoreLossData {
@@ -207,12 +213,19 @@ Verdict Judge(const DesignInput& d, const AnalysisResult& r) {
 // The core temperature the losses settle at from `ambientC`, found by iteration: core and
 // copper losses depend on the temperature they cause. `r` is left evaluated at the returned
 // temperature; a temperature past the limit is a thermal runaway, evaluated at the limit.
-double SettleTemperature(const DesignInput& d, const CoreLossData& loss, const Currents& currents,
+double SettleTemperature(const DesignInput& d, const CoreLossData& loss, Currents& currents,
                          double ambientC, AnalysisResult& r) {
   double temperature = ambientC;
-  AcCaches caches;
+  // The first round's AC factors are the same for every analysis of the design at this
+  // ambient: kept with its windings.
+  AcCaches caches{AtStart(currents.primaryStart, ambientC),
+                  AtStart(currents.secondaryStart, ambientC)};
   for (int round = 0; round < kMaxRounds; ++round) {
     EvaluateAt(d, loss, currents, temperature, r, &caches);
+    if (round == 0) {
+      KeepStart(currents.primaryStart, caches.primary, ambientC);
+      KeepStart(currents.secondaryStart, caches.secondary, ambientC);
+    }
     double next = ambientC + r.thermalResistanceKW * r.totalLossW;
     if (std::abs(next - temperature) < kConvergedK) {
       // Settled with the AC factors kept from earlier rounds: the figures afresh at this
@@ -251,7 +264,29 @@ const char* VerdictKey(Verdict verdict) {
   return "ok";
 }
 
+PreparedWindings PrepareWindings(const DesignInput& d, const std::vector<WireSize>& wires) {
+  const double frequencyHz = 1 / (d.pulseS + d.pauseS);
+  const double duty = d.pulseS / (d.pulseS + d.pauseS);
+  const WindingCurrents waveforms =
+      CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns, duty,
+                   d.primary.tapped, d.secondary.tapped, 1 / frequencyHz});
+  PreparedWindings w;
+  w.primary = SeriesOf(waveforms.primary, kHarmonics);
+  w.secondary = SeriesOf(waveforms.secondary, kHarmonics);
+  w.primaryWire = ChooseWire(wires, d.primary.minDiameterM, d.primary.maxDiameterM);
+  w.secondaryWire = ChooseWire(wires, d.secondary.minDiameterM, d.secondary.maxDiameterM);
+  return w;
+}
+
 AnalysisResult Analyse(const DesignInput& d, const Material& material,
+                       const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
+                       double ambientC, std::optional<double> coreTemperatureC,
+                       StrandAdvice strands, const AnalysisChoices& choices) {
+  PreparedWindings windings = PrepareWindings(d, wires);
+  return Analyse(d, windings, material, core, wires, ambientC, coreTemperatureC, strands, choices);
+}
+
+AnalysisResult Analyse(const DesignInput& d, PreparedWindings& currents, const Material& material,
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                        double ambientC, std::optional<double> coreTemperatureC,
                        StrandAdvice strands, const AnalysisChoices& choices) {
@@ -268,14 +303,6 @@ AnalysisResult Analyse(const DesignInput& d, const Material& material,
   r.biasAm = DcBiasFieldAm(d.topology, r.flux, material);
   const CoreLossData loss{material, source, r.biasAm};
 
-  const double duty = d.pulseS / (d.pulseS + d.pauseS);
-  const WindingCurrents waveforms =
-      CurrentsFor({d.topology, d.primaryCurrentA, d.primary.turns / d.secondary.turns, duty,
-                   d.primary.tapped, d.secondary.tapped, 1 / r.frequencyHz});
-  const Currents currents{SeriesOf(waveforms.primary, kHarmonics),
-                          SeriesOf(waveforms.secondary, kHarmonics),
-                          ChooseWire(wires, d.primary.minDiameterM, d.primary.maxDiameterM),
-                          ChooseWire(wires, d.secondary.minDiameterM, d.secondary.maxDiameterM)};
   r.thermalResistanceKW = ThermalResistance(r.veM3);
   r.ambientC = ambientC;
   r.temperatureLimitC = std::min(material.curieC.value_or(kRunawayC), kRunawayC);
@@ -357,4 +384,28 @@ double CopperLossFloorW(const DesignInput& d, const std::vector<WireSize>& wires
            (w.tapped ? 2 : 1);
   };
   return floor(d.primary, waveforms.primary) + floor(d.secondary, waveforms.secondary);
+}
+
+CopperFloor::CopperFloor(const DesignInput& d, const PreparedWindings& windings, double hottestC) {
+  // The analysis multiplies the DC resistance by the factor and the result by the current
+  // squared: the floor is lowered by more than that rounding.
+  constexpr double kRoundingShare = 1 - 1e-9;
+  const double skinDepth = SkinDepth(1 / (d.pulseS + d.pauseS), hottestC);
+  const auto part = [&](const WindingInput& w, const Spectrum& current,
+                        const std::optional<WireChoice>& choice) {
+    const WireSize wire = choice ? choice->wire : WireSize{"", w.minDiameterM, 0, 0};
+    const double delta = RoundWireDelta(wire.nominalM, OuterDiameter(wire), skinDepth);
+    const int layers = LayersOf(w, wire, w.strands, d.windingBreadthM);
+    return Part{current.rmsA * current.rmsA * (w.tapped ? 2 : 1), w.wireLengthM, wire.nominalM,
+                w.strands, kRoundingShare * HarmonicAcFactor(current, delta, layers)};
+  };
+  primary_ = part(d.primary, windings.primary, windings.primaryWire);
+  secondary_ = part(d.secondary, windings.secondary, windings.secondaryWire);
+}
+
+double CopperFloor::AtLeastW(double coolestC) const {
+  const auto loss = [coolestC](const Part& p) {
+    return p.squareA2 * DcResistance(p.lengthM, p.wireM, p.strands, coolestC) * p.factor;
+  };
+  return loss(primary_) + loss(secondary_);
 }

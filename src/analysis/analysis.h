@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "core_loss.h"
 #include "flux_waveform.h"
+#include "harmonics.h"
 #include "topology.h"
 #include "wire_choice.h"
 
@@ -154,6 +155,61 @@ AnalysisResult Analyse(const DesignInput& design, const Material& material,
                        double ambientC, std::optional<double> coreTemperatureC = std::nullopt,
                        StrandAdvice strands = StrandAdvice::Give,
                        const AnalysisChoices& choices = {});
+
+// What a design's windings carry, found once per design and kept for every analysis of it (every
+// material, every core temperature): the harmonics of both windings' currents, their wires, and
+// the AC factors at the ambient the temperature estimate starts from, once an analysis has taken
+// them.
+struct PreparedWindings {
+  struct StartFactor {
+    bool known = false;
+    double temperatureC = 0;
+    double wireM = 0;
+    int strands = 0;
+    int layers = 0;
+    double factor = 1;
+  };
+  HarmonicSeries primary;
+  HarmonicSeries secondary;
+  std::optional<WireChoice> primaryWire;
+  std::optional<WireChoice> secondaryWire;
+  StartFactor primaryStart;
+  StartFactor secondaryStart;
+};
+
+PreparedWindings PrepareWindings(const DesignInput& design, const std::vector<WireSize>& wires);
+
+// The same analysis with the windings prepared for `design` (PrepareWindings with the same
+// wires), which it may add to; the figures are those Analyse gives.
+AnalysisResult Analyse(const DesignInput& design, PreparedWindings& windings,
+                       const Material& material, const std::optional<CoreInput>& core,
+                       const std::vector<WireSize>& wires, double ambientC,
+                       std::optional<double> coreTemperatureC = std::nullopt,
+                       StrandAdvice strands = StrandAdvice::Give,
+                       const AnalysisChoices& choices = {});
+
+// No more than the copper loss Analyse finds for a design at any core temperature from
+// `coolestC` (AtLeastW) to `hottestC`, from its prepared windings: each winding's RMS current
+// squared times the DC resistance of its wire at `coolestC` (the resistance grows with the
+// temperature) times its AC factor over the whole series at `hottestC` (each harmonic's Dowell
+// factor falls as the skin depth grows with the resistivity). Closer than CopperLossFloorW,
+// for the price of summing the series once per winding.
+class CopperFloor {
+ public:
+  CopperFloor(const DesignInput& design, const PreparedWindings& windings, double hottestC);
+  double AtLeastW(double coolestC) const;
+
+ private:
+  struct Part {
+    double squareA2 = 0;  // the RMS current squared, both halves of a tapped winding
+    double lengthM = 0;
+    double wireM = 0;
+    int strands = 1;
+    double factor = 1;  // the AC factor at the hottest, a little lowered for the rounding
+  };
+  Part primary_;
+  Part secondary_;
+};
 
 // The DC bias field a design's core sits at, A/m: a flyback's winding carries the magnetising
 // current's mean, which holds the flux at its mean B_dc = B_peak − ΔB/2 (boundary conduction,

@@ -1,6 +1,7 @@
 #include "design_run.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -20,6 +21,67 @@ DesignReading RerunDesign(const CalcState& state, const DesignFields& design) {
     // The record tells the fault.
   }
   return ReadDesign(copy, record);
+}
+
+namespace {
+
+constexpr int kGapDecimals = 2;
+
+// `text` with the decimal separator `like` uses.
+std::string WithSeparatorOf(std::string text, const std::string& like) {
+  if (like.find(',') != std::string::npos) std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+std::string InductionText(double inductionT) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, inductionT,
+                                 std::chars_format::general, kInductionDigits)
+                       .ptr;
+  return {buffer, end};
+}
+
+std::string GapText(double gapMm) {
+  char buffer[32];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, gapMm, std::chars_format::fixed, kGapDecimals)
+          .ptr;
+  return {buffer, end};
+}
+
+}  // namespace
+
+double HeldInduction(double inductionT) {
+  if (!std::isfinite(inductionT)) return inductionT;
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, inductionT,
+                                     std::chars_format::general, kInductionDigits);
+  double held = 0;
+  std::from_chars(buffer, written.ptr, held);
+  return held;
+}
+
+DesignFields FieldsWith(const DesignFields& design, const TurnsChange& change) {
+  DesignFields out = design;
+  const auto field = [&out](int number) -> std::string& { return out.fields[number - 1]; };
+  field(kFieldPrimaryTurns) = std::to_string(change.primaryTurns);
+  if (change.inductionT) {
+    field(kFieldInductionSwing) =
+        WithSeparatorOf(InductionText(*change.inductionT), field(kFieldInductionSwing));
+  }
+  if (change.airGapMm) {
+    field(kFieldAirGap) = WithSeparatorOf(GapText(*change.airGapMm), field(kFieldAirGap));
+  }
+  if (change.primaryStrands) field(kFieldPrimaryStrands) = std::to_string(*change.primaryStrands);
+  if (change.secondaryStrands) {
+    field(kFieldSecondaryStrands) = std::to_string(*change.secondaryStrands);
+  }
+  return out;
+}
+
+DesignReading RerunAtTurns(const CalcState& state, const DesignFields& design,
+                           const TurnsChange& change) {
+  return RerunDesign(state, FieldsWith(design, change));
 }
 
 DesignFields FieldsOf(const RunRecord& record) {

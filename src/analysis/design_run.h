@@ -24,6 +24,31 @@ struct DesignFields {
 // fault's message.
 DesignReading RerunDesign(const CalcState& state, const DesignFields& design);
 
+// A design at other primary turns, in numbers: what it changes of the entered design. What is
+// not given stays as entered.
+struct TurnsChange {
+  int primaryTurns = 0;                 // Edit7
+  std::optional<double> inductionT;     // Edit12, held to kInductionDigits significant digits
+  std::optional<double> airGapMm;       // Edit10, held to hundredths of a millimetre
+  std::optional<int> primaryStrands;    // Edit8
+  std::optional<int> secondaryStrands;  // Edit9
+};
+
+// The significant digits the induction field is given at turns other than the entered.
+inline constexpr int kInductionDigits = 6;
+
+// The number the induction field holds, and the run reads, for `inductionT`: rounded to
+// kInductionDigits significant digits. Not finite where `inductionT` is not.
+double HeldInduction(double inductionT);
+
+// The design's fields with `change` written in, each number with the decimal separator its
+// field's entered text uses.
+DesignFields FieldsWith(const DesignFields& design, const TurnsChange& change);
+
+// The design at other turns, run on a copy of `state` as RerunDesign runs it.
+DesignReading RerunAtTurns(const CalcState& state, const DesignFields& design,
+                           const TurnsChange& change);
+
 // The design a run was given: the fields it read and its two codes.
 DesignFields FieldsOf(const RunRecord& record);
 
@@ -70,6 +95,10 @@ TurnsSweep SweepTurns(const CalcState& state, const DesignFields& design, int en
                       const AnalysisSettings& settings, int maxPoints = kSweepPoints,
                       SweepHold hold = SweepHold::Frequency);
 
-// The design's fields at `turns` primary turns: the entered swing scaled by
-// enteredTurns / turns when the frequency is held, as entered when the swing is.
+// The sweep's point at `turns` primary turns: the entered swing scaled by enteredTurns / turns
+// when the frequency is held, as entered when the swing is (or where the entered one is no
+// number, which the run refuses as it would the entered one).
+TurnsChange SweepChange(const DesignFields& design, int enteredTurns, int turns, SweepHold hold);
+
+// The fields of that point.
 DesignFields FieldsAtTurns(const DesignFields& design, int enteredTurns, int turns, SweepHold hold);

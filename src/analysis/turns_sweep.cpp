@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "calc_error.h"
@@ -12,7 +11,6 @@ namespace {
 // How far the range grows at a time when the least loss sits at its end, and how often.
 constexpr double kExtension = 1.5;
 constexpr int kMaxExtensions = 4;
-constexpr int kSwingDigits = 6;
 
 bool Eligible(const SweepPoint& p) {
   return p.result && p.result->verdict != Verdict::DoesNotFit && p.result->lossModel.Known();
@@ -31,21 +29,10 @@ std::optional<std::size_t> LeastLoss(const std::vector<SweepPoint>& points) {
   return best;
 }
 
-// A number as the window's fields hold it, with the separator the entered text uses.
-std::string FieldText(double value, const std::string& like) {
-  char buffer[32];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kSwingDigits)
-          .ptr;
-  std::string text(buffer, end);
-  if (like.find(',') != std::string::npos) std::replace(text.begin(), text.end(), '.', ',');
-  return text;
-}
-
 SweepPoint PointAt(const CalcState& state, const DesignFields& design, int enteredTurns, int turns,
                    const AnalysisSettings& settings, SweepHold hold) {
   const DesignReading reading =
-      RerunDesign(state, FieldsAtTurns(design, enteredTurns, turns, hold));
+      RerunAtTurns(state, design, SweepChange(design, enteredTurns, turns, hold));
   SweepPoint p{turns, std::nullopt};
   if (reading.design) {
     // The chart shows losses, not wires: no strand suggestions (a third of the analysis).
@@ -58,19 +45,22 @@ SweepPoint PointAt(const CalcState& state, const DesignFields& design, int enter
 
 }  // namespace
 
-DesignFields FieldsAtTurns(const DesignFields& design, int enteredTurns, int turns,
-                           SweepHold hold) {
-  DesignFields out = design;
-  out.fields[kFieldPrimaryTurns - 1] = std::to_string(turns);
+TurnsChange SweepChange(const DesignFields& design, int enteredTurns, int turns, SweepHold hold) {
+  TurnsChange change{turns, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
   if (hold == SweepHold::Frequency && turns != enteredTurns) {
-    std::string& swing = out.fields[kFieldInductionSwing - 1];
     try {
-      swing = FieldText(ParseNumber(swing) * enteredTurns / turns, swing);
+      change.inductionT =
+          ParseNumber(design.fields[kFieldInductionSwing - 1]) * enteredTurns / turns;
     } catch (const CalcError&) {
       // A swing that is not a number stays: the run refuses it as it would the entered one.
     }
   }
-  return out;
+  return change;
+}
+
+DesignFields FieldsAtTurns(const DesignFields& design, int enteredTurns, int turns,
+                           SweepHold hold) {
+  return FieldsWith(design, SweepChange(design, enteredTurns, turns, hold));
 }
 
 TurnsSweep SweepTurns(const CalcState& state, const DesignFields& design, int enteredTurns,

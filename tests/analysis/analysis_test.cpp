@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "run_support.h"
 #include "shown_rows.h"
@@ -365,6 +368,86 @@ TEST(Analysis, CopperLossFloorUnderTheCopperLossOfTheSpan) {
         dc(cold.primary, d.primary.tapped) + dc(cold.secondary, d.secondary.tapped);
     if (cold.copperLossW > 1.2 * dcLoss) {
       EXPECT_GT(CopperLossFloorW(d, Wires(), kAmbientC, kAmbientC), dcLoss);
+    }
+  }
+}
+
+}  // namespace
+
+// Windings prepared once and kept over many analyses of the same design (other materials, other
+// ambients, a fixed core temperature, with and without strands) give the figures of an analysis
+// that prepares them afresh, to the last bit: what one analysis keeps in them (the AC factors at
+// its ambient) must not leak into one at another ambient.
+TEST(Analysis, PreparedWindingsGiveTheFiguresOfAFreshAnalysis) {
+  Material lossy = N87();
+  lossy.name = "lossy";
+  lossy.igse = IgseCoefficients{4.0, 1.3453, 2.5752};
+  struct Step {
+    const Material* material;
+    double ambientC;
+    std::optional<double> coreTemperatureC;
+    StrandAdvice strands;
+  };
+  const Material n87 = N87();
+  const Step steps[] = {{&n87, 25, std::nullopt, StrandAdvice::Skip},
+                        {&lossy, 25, std::nullopt, StrandAdvice::Skip},
+                        {&n87, 60, std::nullopt, StrandAdvice::Give},
+                        {&lossy, 60, 90.0, StrandAdvice::Give},
+                        {&n87, 25, std::nullopt, StrandAdvice::Give}};
+  const auto wires = Wires();
+  for (const auto& [mode, fields] :
+       {std::pair{std::uint8_t{1}, kForwardFields}, std::pair{std::uint8_t{3}, kFlybackFields},
+        std::pair{std::uint8_t{21}, kTappedFields}}) {
+    const DesignInput design = Design(mode, fields);
+    PreparedWindings kept = PrepareWindings(design, wires);
+    for (const Step& s : steps) {
+      const AnalysisResult fresh = Analyse(design, *s.material, std::nullopt, wires, s.ambientC,
+                                           s.coreTemperatureC, s.strands);
+      const AnalysisResult again = Analyse(design, kept, *s.material, std::nullopt, wires,
+                                           s.ambientC, s.coreTemperatureC, s.strands);
+      const std::string where = std::to_string(mode) + ", " + s.material->name + " at " +
+                                std::to_string(s.ambientC) + " °C";
+      EXPECT_EQ(again.totalLossW, fresh.totalLossW) << where;
+      EXPECT_EQ(again.coreLossW, fresh.coreLossW) << where;
+      EXPECT_EQ(again.primary.racOhm, fresh.primary.racOhm) << where;
+      EXPECT_EQ(again.secondary.racOhm, fresh.secondary.racOhm) << where;
+      EXPECT_EQ(again.coreTemperatureC, fresh.coreTemperatureC) << where;
+      EXPECT_EQ(again.primary.strands.has_value(), fresh.primary.strands.has_value()) << where;
+      EXPECT_EQ(again.verdict, fresh.verdict) << where;
+    }
+  }
+}
+
+namespace {
+
+// The closer floor of the prepared windings: under the copper loss at every core temperature
+// of its span, equal to it (to the rounding) at the span's hottest, never under the simpler
+// floor.
+TEST(Analysis, CopperFloorOfPreparedWindings) {
+  struct Case {
+    std::uint8_t mode;
+    const std::array<std::string, 14>& fields;
+  };
+  const Case cases[] = {{1, kForwardFields}, {24, kTappedFields}, {3, kFlybackFields}};
+  constexpr double kAmbientC = 25;
+  const auto wires = Wires();
+  for (const Case& c : cases) {
+    const DesignInput d = Design(c.mode, c.fields);
+    const PreparedWindings windings = PrepareWindings(d, wires);
+    for (double hottest : {25.0, 60.0, 140.0}) {
+      SCOPED_TRACE(testing::Message() << "mode " << int{c.mode} << " up to " << hottest);
+      const CopperFloor floor(d, windings, hottest);
+      for (double coolest : {kAmbientC, 40.0}) {
+        if (coolest > hottest) continue;
+        EXPECT_GE(floor.AtLeastW(coolest), CopperLossFloorW(d, wires, coolest, hottest));
+        for (double t = coolest; t <= hottest; t += 5) {
+          const double copper = Analyse(d, N87(), std::nullopt, wires, kAmbientC, t).copperLossW;
+          EXPECT_LE(floor.AtLeastW(coolest), copper) << t;
+        }
+      }
+      const double atHottest =
+          Analyse(d, N87(), std::nullopt, wires, kAmbientC, hottest).copperLossW;
+      EXPECT_NEAR(floor.AtLeastW(hottest), atHottest, 1e-8 * atHottest);
     }
   }
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "design_run.h"
+#include "parse_number.h"
 #include "run_support.h"
 
 namespace {
@@ -137,6 +141,60 @@ TEST(Sweep, FieldsAtTurns) {
   EXPECT_EQ(FieldsAtTurns(design, 10, 20, SweepHold::Frequency).fields[kFieldPrimaryTurns - 1],
             "20");
   EXPECT_EQ(FieldsAtTurns(design, 10, 10, SweepHold::Frequency).fields, design.fields);
+}
+
+}  // namespace
+
+namespace {
+
+// A design at other turns: each number the change gives goes into its field with the
+// separator the entered text uses, and what it does not give stays as entered.
+TEST(DesignAtTurns, FieldsWithTheChange) {
+  struct Case {
+    TurnsChange change;
+    std::string turns, induction, gap, primaryStrands, secondaryStrands;
+  };
+  // 10 turns of 1 and 1 strands, "0,1" T, "2" mm
+  const DesignFields design{kFlybackFields, kECore, 3};
+  const Case cases[] = {
+      {{12, std::nullopt, std::nullopt, std::nullopt, std::nullopt}, "12", "0,1", "2", "1", "1"},
+      {{7, 0.1 * 10 / 7, std::nullopt, std::nullopt, std::nullopt}, "7", "0,142857", "2", "1", "1"},
+      {{300, 1.0 / 300, 0.3449999, 4, 9}, "300", "0,00333333", "0.34", "4", "9"},
+      {{3, 2.5e-7, 12.0, std::nullopt, 2}, "3", "2,5e-07", "12.00", "1", "2"},
+  };
+  for (const Case& c : cases) {
+    const DesignFields out = FieldsWith(design, c.change);
+    const auto field = [&out](int n) { return out.fields[n - 1]; };
+    EXPECT_EQ(field(kFieldPrimaryTurns), c.turns);
+    EXPECT_EQ(field(kFieldInductionSwing), c.induction) << c.turns;
+    EXPECT_EQ(field(kFieldAirGap), c.gap) << c.turns;
+    EXPECT_EQ(field(kFieldPrimaryStrands), c.primaryStrands) << c.turns;
+    EXPECT_EQ(field(kFieldSecondaryStrands), c.secondaryStrands) << c.turns;
+    EXPECT_EQ(field(kFieldPrimaryVoltage), "300") << c.turns;
+  }
+  // The other way round: a point in the swing, a comma in the gap.
+  DesignFields other = design;
+  other.fields[kFieldInductionSwing - 1] = "0.1";
+  other.fields[kFieldAirGap - 1] = "0,1";
+  const DesignFields out = FieldsWith(other, {7, 0.1 * 10 / 7, 0.3449999, std::nullopt, 2});
+  EXPECT_EQ(out.fields[kFieldInductionSwing - 1], "0.142857");
+  EXPECT_EQ(out.fields[kFieldAirGap - 1], "0,34");
+}
+
+// What the search foretells of a run without making it: the induction the field holds is the
+// number the run reads from the text written for it, to the last bit, over the magnitudes and
+// the halfway cases of the rounding.
+TEST(DesignAtTurns, HeldInductionIsWhatTheRunReads) {
+  const DesignFields design{kFlybackFields, kECore, 3};
+  const double inductions[] = {0.2,    0.1 * 10 / 7, 1.0 / 3,   0.1234565, 0.1234575,
+                               2.5e-7, 1e-12,        123456.75, 3.0e6,     0.999999949};
+  for (const double induction : inductions) {
+    const DesignFields out =
+        FieldsWith(design, {10, induction, std::nullopt, std::nullopt, std::nullopt});
+    EXPECT_EQ(HeldInduction(induction), ParseNumber(out.fields[kFieldInductionSwing - 1]))
+        << induction;
+  }
+  EXPECT_TRUE(std::isinf(HeldInduction(std::numeric_limits<double>::infinity())));
 }
 
 }  // namespace
