@@ -92,12 +92,22 @@ QJsonArray Lines(const std::vector<std::string>& lines) {
   return array;
 }
 
+// The lines' numbers by name (figure_names.h); a name given twice holds the same figure.
+QJsonObject Figures(const std::vector<NamedFigure>& figures) {
+  QJsonObject object;
+  for (const NamedFigure& figure : figures) {
+    object[QString::fromUtf8(figure.key.data(), qsizetype(figure.key.size()))] = figure.value;
+  }
+  return object;
+}
+
 QJsonObject JsonOf(const ReportPage& page) {
   QJsonObject file{
       {QStringLiteral("name"), page.name},
       {QStringLiteral("load_failure"), OptionalText(page.loadFailure)},
       {QStringLiteral("lines"), Lines(page.page.lines)},
       {QStringLiteral("colour"), QLatin1String(ColorName(page.page.color))},
+      {QStringLiteral("figures"), Figures(page.page.figures)},
       {QStringLiteral("failure"), OptionalText(page.failure)},
   };
   if (!page.analysis.empty()) file[QStringLiteral("analysis")] = AnalysisJson(page.analysis);

@@ -57,6 +57,7 @@ Page PageOf(const RunRecord& record) {
     page.schematic = mode->schematic;
   }
   page.lines = RecordLines(record);
+  page.figures = NamedFigures(record);
   page.color = record.color;
   return page;
 }

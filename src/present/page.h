@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis_section.h"
+#include "figure_names.h"
 #include "language.h"
 #include "picture.h"
 #include "run_record.h"
@@ -20,6 +21,7 @@ struct Page {
   std::optional<Picture> core;       // nothing for a core kind out of range
   std::optional<Picture> schematic;  // nothing for a converter mode out of range
   std::vector<std::string> lines;
+  std::vector<NamedFigure> figures;  // the lines' numbers by name, in report order
   ReportColor color = ReportColor::Navy;
   std::vector<PageSection> sections;  // after the report, in this order
 };
