@@ -3,55 +3,47 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <iterator>
+
+#include "taken_digits.h"
 
 namespace {
 
-constexpr int kTakenDigits = 18;  // digits taken to nearest from the binary value
-constexpr int kShownDigits = 15;  // digits kept, rounding up on a following 5 or more
+constexpr int kShownDigits = 15;             // digits kept, rounding up on a following 5 or more
+constexpr std::uint64_t kCutDivisor = 1000;  // 10^(taken - shown)
+constexpr std::uint64_t kHalfCut = kCutDivisor / 2;
+constexpr std::uint64_t kAboveShown = 1'000'000'000'000'000;  // 10^15
+static_assert(kTakenDigitCount - kShownDigits == 3, "the cut divides by 10^3");
 
 // The decimal digits of a magnitude: d1 d2 ... dn with the magnitude 0.d1d2...dn × 10^exponent.
 struct Digits {
-  std::array<char, kTakenDigits> digits;
+  std::array<char, kShownDigits> digits;
   int count = 0;
   int exponent = 0;
 };
 
-// Rounds digits taken to kTakenDigits to the shown precision: at most kShownDigits digits
-// without trailing zeros, the exponent one up when rounding up carries into a new leading
-// digit.
-void CutToShownDigits(Digits& d) {
-  const bool roundUp = d.digits[kShownDigits] >= '5';
-  d.count = kShownDigits;
-  if (roundUp) {
-    int i = kShownDigits - 1;
-    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
-      d.digits[static_cast<std::size_t>(i)] = '0';
-      --i;
-    }
-    if (i >= 0) {
-      ++d.digits[static_cast<std::size_t>(i)];
-    } else {
-      d.digits[0] = '1';  // 99...9 rounds up to 10...0
-      ++d.exponent;
-    }
-  }
-  while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
-}
-
-// The magnitude to kTakenDigits significant digits, nearest, then cut to the shown ones.
+// The taken digits rounded to the shown precision, on the sixteenth digit alone: at most
+// kShownDigits digits without trailing zeros, the exponent one up when rounding up carries
+// into a new leading digit.
 Digits ShownDigits(long double magnitude) {
-  // "d.ddddddddddddddddde±x"
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", kTakenDigits - 1, magnitude);
+  const TakenDigits taken = TakeDigits(magnitude);
+  std::uint64_t shown = taken.digits / kCutDivisor;
   Digits d;
-  d.digits[0] = buffer[0];
-  std::memcpy(d.digits.data() + 1, buffer + 2, kTakenDigits - 1);
-  d.exponent = std::atoi(buffer + 2 + (kTakenDigits - 1) + 1) + 1;  // 0.d1d2... form
-  CutToShownDigits(d);
+  d.exponent = taken.exponent;
+  if (taken.digits % kCutDivisor >= kHalfCut && ++shown == kAboveShown) {
+    shown = kAboveShown / 10;  // 99...9 rounds up to 10...0
+    ++d.exponent;
+  }
+  d.count = kShownDigits;
+  while (shown % 10 == 0) {  // the leading digit is never zero
+    shown /= 10;
+    --d.count;
+  }
+  for (int i = d.count - 1; i >= 0; --i) {
+    d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + shown % 10);
+    shown /= 10;
+  }
   return d;
 }
 
