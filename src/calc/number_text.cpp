@@ -1,9 +1,11 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "taken_digits.h"
@@ -23,6 +25,26 @@ struct Digits {
   int exponent = 0;
 };
 
+constexpr std::array<char, 200> TwoDigitTable() {
+  std::array<char, 200> table{};
+  for (int i = 0; i < 100; ++i) {
+    table[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    table[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return table;
+}
+constexpr auto kTwoDigits = TwoDigitTable();
+
+// `count` decimal digits of `n`, leading zeros included, written ending before `end`.
+void WriteDigits(std::uint32_t n, int count, char* end) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, &kTwoDigits[2 * (n % 100)], 2);
+    n /= 100;
+  }
+  if (count == 1) end[-1] = static_cast<char>('0' + n);
+}
+
 // The taken digits rounded to the shown precision, on the sixteenth digit alone: at most
 // kShownDigits digits without trailing zeros, the exponent one up when rounding up carries
 // into a new leading digit.
@@ -35,15 +57,15 @@ Digits ShownDigits(long double magnitude) {
     shown = kAboveShown / 10;  // 99...9 rounds up to 10...0
     ++d.exponent;
   }
+  // Seven digits, then eight, each part in 32 bits.
+  constexpr std::uint64_t kLowPart = 100'000'000;
+  constexpr int kLowDigits = 8;
+  char* end = d.digits.data() + kShownDigits;
+  WriteDigits(static_cast<std::uint32_t>(shown % kLowPart), kLowDigits, end);
+  WriteDigits(static_cast<std::uint32_t>(shown / kLowPart), kShownDigits - kLowDigits,
+              end - kLowDigits);
   d.count = kShownDigits;
-  while (shown % 10 == 0) {  // the leading digit is never zero
-    shown /= 10;
-    --d.count;
-  }
-  for (int i = d.count - 1; i >= 0; --i) {
-    d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + shown % 10);
-    shown /= 10;
-  }
+  while (d.digits[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;  // d1 is not 0
   return d;
 }
 
@@ -69,37 +91,45 @@ void AppendNumberText(std::string& text, long double value, std::string_view dec
     return;
   }
   const Digits d = ShownDigits(std::fabs(value));
-  const std::string_view digits(d.digits.data(), static_cast<std::size_t>(d.count));
+  const char* digits = d.digits.data();
   const int exponent = d.exponent;
   const int count = d.count;
 
-  if (value < 0) text += '-';
+  // The text before the separator and after it, each made in place, then added at once.
+  constexpr std::size_t kLongestPart = 32;
+  std::array<char, kLongestPart> before;
+  std::array<char, kLongestPart> after;
+  char* b = before.data();
+  char* a = after.data();
+  const auto put = [](char*& to, const char* from, int n) {
+    std::memcpy(to, from, static_cast<std::size_t>(n));
+    to += n;
+  };
+  if (value < 0) *b++ = '-';
   if (exponent >= -3 && exponent <= 15) {
     if (exponent >= 1) {
       if (count <= exponent) {
-        text += digits;
-        text.append(static_cast<std::size_t>(exponent - count), '0');
+        put(b, digits, count);
+        b = std::fill_n(b, exponent - count, '0');
       } else {
-        text += digits.substr(0, static_cast<std::size_t>(exponent));
-        text += decimalSeparator;
-        text += digits.substr(static_cast<std::size_t>(exponent));
+        put(b, digits, exponent);
+        put(a, digits + exponent, count - exponent);
       }
     } else {
-      text += '0';
-      text += decimalSeparator;
-      text.append(static_cast<std::size_t>(-exponent), '0');
-      text += digits;
+      *b++ = '0';
+      a = std::fill_n(a, -exponent, '0');
+      put(a, digits, count);
     }
   } else {
-    text += digits[0];
-    if (count > 1) {
-      text += decimalSeparator;
-      text += digits.substr(1);
-    }
-    text += 'E';
-    char exponentText[8];
-    const auto written =
-        std::to_chars(std::begin(exponentText), std::end(exponentText), exponent - 1);
-    text.append(exponentText, written.ptr);
+    *b++ = digits[0];
+    char*& mark = count > 1 ? a : b;  // the exponent ends what the text has
+    put(a, digits + 1, count - 1);
+    *mark++ = 'E';
+    mark = std::to_chars(mark, mark + 8, exponent - 1).ptr;
+  }
+  text.append(before.data(), b);
+  if (a != after.data()) {
+    text += decimalSeparator;
+    text.append(after.data(), a);
   }
 }
