@@ -4,7 +4,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "calc_error.h"
@@ -97,6 +100,42 @@ bool Rewrite(const std::string& text, std::string& plain) {
   return reader.AtEnd() && (whole || comma);
 }
 
+// A text of digits with at most one separator, spaces anywhere, a sign in front and no
+// exponent, whose digits make a whole number that a double holds exactly: that number over
+// a power of ten a double holds exactly, a single correctly rounded division, as the full
+// conversion gives it. Nothing for another text.
+std::optional<double> PlainDecimal(std::string_view text) {
+  constexpr std::uint64_t kExactWhole = std::uint64_t{1} << 53;
+  constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::size_t kMostDecimals = std::size(kPowersOfTen) - 1;
+  Reader reader(text);
+  const bool negative = reader.Take('-');
+  if (!negative) reader.Take('+');
+  std::uint64_t whole = 0;
+  std::size_t digits = 0;
+  std::size_t decimals = 0;
+  bool comma = false;
+  for (;;) {
+    const char c = reader.Peek();
+    if (IsDigit(c)) {
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      if (whole > kExactWhole) return std::nullopt;
+      ++digits;
+      if (comma) ++decimals;
+    } else if (c == ',' && !comma) {
+      comma = true;
+    } else {
+      break;
+    }
+    reader.Take(c);
+  }
+  if (!reader.AtEnd() || (digits == 0 && !comma) || decimals > kMostDecimals) return std::nullopt;
+  const double value = static_cast<double>(whole) / kPowersOfTen[decimals];
+  return negative ? -value : value;
+}
+
 // The "C" locale, so that the conversion never depends on the user's regional settings.
 locale_t CLocale() {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
@@ -107,6 +146,7 @@ locale_t CLocale() {
 
 double ParseNumber(const std::string& text) {
   if (text.empty()) return 0;
+  if (const std::optional<double> plain = PlainDecimal(text)) return *plain;
   // Kept from call to call, so that reading a field asks for no memory.
   thread_local std::string plain;
   plain.clear();
