@@ -35,14 +35,15 @@ constexpr std::array<char, 200> TwoDigitTable() {
 }
 constexpr auto kTwoDigits = TwoDigitTable();
 
-// `count` decimal digits of `n`, leading zeros included, written ending before `end`.
-void WriteDigits(std::uint32_t n, int count, char* end) {
-  for (; count >= 2; count -= 2) {
-    end -= 2;
-    std::memcpy(end, &kTwoDigits[2 * (n % 100)], 2);
-    n /= 100;
-  }
-  if (count == 1) end[-1] = static_cast<char>('0' + n);
+// Eight decimal digits of `n` below 10^8, leading zeros included: four pairs, found apart
+// from one another rather than one after the other.
+void WriteEightDigits(std::uint32_t n, char* to) {
+  const std::uint32_t high = n / 10000;
+  const std::uint32_t low = n % 10000;
+  std::memcpy(to, &kTwoDigits[2 * (high / 100)], 2);
+  std::memcpy(to + 2, &kTwoDigits[2 * (high % 100)], 2);
+  std::memcpy(to + 4, &kTwoDigits[2 * (low / 100)], 2);
+  std::memcpy(to + 6, &kTwoDigits[2 * (low % 100)], 2);
 }
 
 // The taken digits rounded to the shown precision, on the sixteenth digit alone: at most
@@ -57,13 +58,12 @@ Digits ShownDigits(long double magnitude) {
     shown = kAboveShown / 10;  // 99...9 rounds up to 10...0
     ++d.exponent;
   }
-  // Seven digits, then eight, each part in 32 bits.
+  // Sixteen digits, a zero first, in two parts of 32 bits.
   constexpr std::uint64_t kLowPart = 100'000'000;
-  constexpr int kLowDigits = 8;
-  char* end = d.digits.data() + kShownDigits;
-  WriteDigits(static_cast<std::uint32_t>(shown % kLowPart), kLowDigits, end);
-  WriteDigits(static_cast<std::uint32_t>(shown / kLowPart), kShownDigits - kLowDigits,
-              end - kLowDigits);
+  std::array<char, kShownDigits + 1> sixteen;
+  WriteEightDigits(static_cast<std::uint32_t>(shown / kLowPart), sixteen.data());
+  WriteEightDigits(static_cast<std::uint32_t>(shown % kLowPart), sixteen.data() + 8);
+  std::memcpy(d.digits.data(), sixteen.data() + 1, kShownDigits);
   d.count = kShownDigits;
   while (d.digits[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;  // d1 is not 0
   return d;
