@@ -25,20 +25,10 @@ Ext Sqrt(Ext x) {
   return Ext(std::sqrt(x.value()));
 }
 
-Ext Round(Ext x) {
-  // rint rounds in the current mode, which is always to nearest with ties to even; unlike
-  // nearbyint it does not save and restore the floating-point environment on every call.
-  const long double rounded = std::rint(x.value());
-  constexpr long double kTwoTo63 = 9223372036854775808.0L;
-  if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63)) throw CalcError::InvalidOperation();
-  return Ext(rounded);
+void Ext::ThrowInvalidOperation() {
+  throw CalcError::InvalidOperation();
 }
 
-double Store(Ext x) {
-  // Values from the largest double up to half a unit in its last place round down to it;
-  // from there on (the tie included, its significand being odd) rounding gives infinity.
-  constexpr long double kLargest = DBL_MAX;
-  const long double overflowsFrom = kLargest + std::ldexp(1.0L, DBL_MAX_EXP - DBL_MANT_DIG - 1);
-  if (std::fabs(x.value()) >= overflowsFrom) throw CalcError::Overflow();
-  return static_cast<double>(x.value());
+void Ext::ThrowOverflow() {
+  throw CalcError::Overflow();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -45,6 +46,11 @@ class Ext {
   [[noreturn, gnu::cold]] static void ThrowFault(long double result);
   // Throws the CalcError of a division by zero: 0 / 0 is an invalid operation.
   [[noreturn, gnu::cold]] static void ThrowDivisionFault(long double dividend);
+  [[noreturn, gnu::cold]] static void ThrowInvalidOperation();
+  [[noreturn, gnu::cold]] static void ThrowOverflow();
+
+  friend Ext Round(Ext x);
+  friend double Store(Ext x);
 
   long double value_ = 0;
 };
@@ -74,8 +80,25 @@ Ext Sqrt(Ext x);
 
 // The nearest whole number, ties to the even one, as a signed 64-bit integer used again
 // as a number; a value outside the 64-bit integer range is an invalid operation.
-Ext Round(Ext x);
+inline Ext Round(Ext x) {
+  // rint rounds in the current mode, which is always to nearest with ties to even; unlike
+  // nearbyint it does not save and restore the floating-point environment on every call.
+  const long double rounded = std::rint(x.value());
+  constexpr long double kTwoTo63 = 9223372036854775808.0L;
+  if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63)) [[unlikely]]
+    Ext::ThrowInvalidOperation();
+  return Ext(rounded);
+}
 
 // Rounds to a 64-bit float, as when a value is stored into the calculation state;
 // a value beyond the 64-bit float range is an overflow.
-double Store(Ext x);
+inline double Store(Ext x) {
+  // Values from the largest double up to half a unit in its last place round down to it;
+  // from there on (the tie included, its significand being odd) rounding gives infinity.
+  constexpr long double kOverflowsFrom =
+      static_cast<long double>(DBL_MAX) + 0x1p970L;  // 2^(1024 - 53 - 1)
+  static_assert(DBL_MAX_EXP - DBL_MANT_DIG - 1 == 970);
+  if (std::fabs(x.value()) >= kOverflowsFrom) [[unlikely]]
+    Ext::ThrowOverflow();
+  return static_cast<double>(x.value());
+}

@@ -33,3 +33,21 @@ void RecordingView::CopyCaptionText(int label, std::string& text) const {
     text.assign(captions_[static_cast<std::size_t>(slot - std::begin(kCaptionLabels))]);
   }
 }
+
+void RecordingView::ClearReport() {
+  // The first line's storage last, to be taken first.
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) spare_.push_back(std::move(*line));
+  lines.clear();
+}
+
+void RecordingView::AddLine(const std::string& line) {
+  if (spare_.empty()) {
+    lines.push_back(line);
+    // Room to keep every line made so far, asked for while lines are being made anyway.
+    spare_.reserve(lines.capacity());
+    return;
+  }
+  lines.push_back(std::move(spare_.back()));
+  spare_.pop_back();
+  lines.back().assign(line);
+}

@@ -29,12 +29,14 @@ class RecordingView : public CalcView {
   }
   void CopyCaptionText(int label, std::string& text) const override;
   void ShowResults() override { shown = true; }
-  void ClearReport() override { lines.clear(); }
-  void AddLine(const std::string& line) override { lines.push_back(line); }
+  // The lines' storage is kept for the next report's lines.
+  void ClearReport() override;
+  void AddLine(const std::string& line) override;
   void SetReportColor(ReportColor c) override { color = c; }
 
  private:
   static std::size_t FieldIndex(int field) { return static_cast<std::size_t>(field - 1); }
 
   std::array<std::string, kCaptionCount> captions_;  // in the order of kCaptionLabels
+  std::vector<std::string> spare_;  // lines of an earlier report, their storage to fill again
 };

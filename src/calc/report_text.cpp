@@ -8,8 +8,8 @@ namespace {
 
 struct Entry {
   ReportText text;
-  const char* russian;  // the report's own wording, byte for byte
-  const char* english;
+  std::string_view russian;  // the report's own wording, byte for byte
+  std::string_view english;
 };
 
 // Russian units as the report has always written them: "см" for the area too, "МГн" for
@@ -93,7 +93,7 @@ static_assert(EntriesInOrder(), "the entries stand in the order of ReportText");
 struct ModeWording {
   ReportText text;
   bool (*applies)(std::uint8_t mode);
-  const char* english;
+  std::string_view english;
 };
 
 constexpr ModeWording kModeWordings[] = {

@@ -81,8 +81,9 @@ std::string ReportLine(ReportText text, Language language,
 template <typename AppendPiece>
 void AppendReportLine(std::string& line, std::string_view wording, AppendPiece&& appendPiece) {
   std::size_t plain = 0;  // where the wording's text not yet added starts
-  for (std::size_t i = 0; i + 1 < wording.size(); ++i) {
-    if (wording[i] == '%' && wording[i + 1] >= '1' && wording[i + 1] <= '9') {
+  for (std::size_t i = wording.find('%'); i != std::string_view::npos && i + 1 < wording.size();
+       i = wording.find('%', i + 1)) {
+    if (wording[i + 1] >= '1' && wording[i + 1] <= '9') {
       line.append(wording, plain, i - plain);
       appendPiece(static_cast<std::size_t>(wording[i + 1] - '1'), line);
       plain = i + 2;

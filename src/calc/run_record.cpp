@@ -49,6 +49,16 @@ constexpr Units kUnits[] = {
     {ReportText::SecondaryWireLength, {U::Centimetre}, 1},
 };
 
+// The same, found by the text's number.
+constexpr std::array<Units, kReportTextCount> UnitsByText() {
+  std::array<Units, kReportTextCount> byText{};
+  for (std::size_t i = 0; i < kReportTextCount; ++i)
+    byText[i] = {static_cast<ReportText>(i), {}, 0};
+  for (const Units& entry : kUnits) byText[static_cast<std::size_t>(entry.text)] = entry;
+  return byText;
+}
+constexpr auto kUnitsByText = UnitsByText();
+
 const std::string kNoCaption;
 
 }  // namespace
@@ -107,10 +117,8 @@ std::string_view RunRecord::Text(ReadText text) const {
 }
 
 std::span<const FigureUnit> FigureUnitsOf(ReportText text) {
-  for (const Units& entry : kUnits) {
-    if (entry.text == text) return {entry.units.data(), entry.count};
-  }
-  return {};
+  const Units& entry = kUnitsByText[static_cast<std::size_t>(text)];
+  return {entry.units.data(), entry.count};
 }
 
 void AppendLineText(std::string& text, const RunRecord& record, const RecordLine& line,

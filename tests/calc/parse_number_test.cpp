@@ -4,6 +4,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "calc_error.h"
@@ -44,6 +47,38 @@ TEST(ParseNumber, AcceptsTheLenientForm) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseNumber(c.text), c.value) << "«" << c.text << "»";
+  }
+}
+
+// Texts of digits and a separator, as fields mostly hold, some with more digits than a double
+// holds exactly or more decimals than a power of ten it holds: each reads as the C library
+// reads the same number.
+TEST(ParseNumber, DecimalTextsReadAsTheLibraryReadsThem) {
+  std::mt19937_64 random(28);
+  std::uniform_int_distribution<int> digitCount(1, 24);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> coin(0, 3);
+  for (int i = 0; i < 200'000; ++i) {
+    std::string text;
+    std::string plain;  // as the library reads it
+    if (coin(random) == 0) {
+      text += '-';
+      plain += '-';
+    }
+    const int count = digitCount(random);
+    const int separatorAt = std::uniform_int_distribution<int>(0, count)(random);
+    for (int d = 0; d <= count; ++d) {
+      if (d == separatorAt) {
+        text += coin(random) < 2 ? ',' : '.';
+        plain += '.';
+      }
+      if (d == count) break;
+      const char c = static_cast<char>('0' + digit(random));
+      text += c;
+      plain += c;
+      if (coin(random) == 0) text += ' ';
+    }
+    EXPECT_EQ(ParseNumber(text), std::strtod(plain.c_str(), nullptr)) << "«" << text << "»";
   }
 }
 

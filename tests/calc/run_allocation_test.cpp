@@ -35,7 +35,12 @@ const Design kDesigns[] = {
     {"error block", 1, {"40", "24", "16", "", "310", "", "40", "1", "1", "", "", "0,2", "", "1,5"}},
 };
 
-TEST(RecordedRun, AsksForNoMemoryAfterTheFirst) {
+using Run = void (*)(RecordingView& view, std::uint8_t coreKind, std::uint8_t mode,
+                     CalcState& state, RunRecord& record);
+
+// Runs every design in every converter mode four times, each in a fresh view, state and
+// record, and expects no memory asked for after the first.
+void ExpectNoMemoryAfterTheFirst(Run runOnce) {
   for (const Design& design : kDesigns) {
     for (const ConverterModeRow& mode : kConverterModes) {
       RecordingView view;
@@ -46,7 +51,7 @@ TEST(RecordedRun, AsksForNoMemoryAfterTheFirst) {
       RunRecord record;
       const auto run = [&] {
         try {
-          RecordCalculation(view, design.coreKind, mode.code, state, record);
+          runOnce(view, design.coreKind, mode.code, state, record);
         } catch (const CalcError&) {
           ADD_FAILURE() << design.name << ", mode " << int{mode.code} << ": a fault";
         }
@@ -57,6 +62,24 @@ TEST(RecordedRun, AsksForNoMemoryAfterTheFirst) {
       EXPECT_EQ(AllocationCount() - before, 0u) << design.name << ", mode " << int{mode.code};
     }
   }
+}
+
+TEST(RecordedRun, AsksForNoMemoryAfterTheFirst) {
+  ExpectNoMemoryAfterTheFirst(
+      [](RecordingView& view, std::uint8_t coreKind, std::uint8_t mode, CalcState& state,
+         RunRecord& record) { RecordCalculation(view, coreKind, mode, state, record); });
+}
+
+// The view keeps its lines' storage from report to report, and the lines are made in
+// storage the run keeps: a repeated run with the report's text asks for no memory either.
+TEST(RunWithText, AsksForNoMemoryAfterTheFirst) {
+  ExpectNoMemoryAfterTheFirst(
+      [](RecordingView& view, std::uint8_t coreKind, std::uint8_t mode, CalcState& state,
+         RunRecord& record) { RunCalculation(view, coreKind, mode, state, record); });
+  ExpectNoMemoryAfterTheFirst([](RecordingView& view, std::uint8_t coreKind, std::uint8_t mode,
+                                 CalcState& state, RunRecord& record) {
+    RunCalculation(view, coreKind, mode, state, record, ".", Language::English);
+  });
 }
 
 }  // namespace
