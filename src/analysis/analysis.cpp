@@ -45,20 +45,6 @@ struct Resistance {
   double rac = 0;
 };
 
-// DC and AC resistance of one winding (one half) wound of `strands` × `wire` in layers
-// across the winding length; both halves of a centre-tapped winding share the layers. The
-// conductors of a layer lie side by side (pitch = overall diameter), as in a full layer: for
-// a layer that is only partly filled this overstates the eddy loss rather than missing it.
-// A winding's AC factor, kept over the rounds of the temperature loop, which move the skin depth
-// only a little; the loop's last round takes it afresh.
-struct AcCache {
-  bool valid = false;
-  double wireM = 0;
-  int strands = 0;
-  int layers = 0;
-  double factor = 1;
-};
-
 // Ceilings on the AC resistance and on the AC factor beyond which a resistance is of no use:
 // the harmonics are summed only as far as it takes to tell that one is reached, and the `rac`
 // returned is then no smaller than that ceiling (or `rac / rdc` than the factor's), not the AC
@@ -77,6 +63,10 @@ int LayersOf(const WindingInput& w, const WireSize& wire, int strands, double br
   return ClampedInteger(layerCount, 1, std::numeric_limits<int>::max());
 }
 
+// DC and AC resistance of one winding (one half) wound of `strands` × `wire` in layers
+// across the winding length; both halves of a centre-tapped winding share the layers. The
+// conductors of a layer lie side by side (pitch = overall diameter), as in a full layer: for
+// a layer that is only partly filled this overstates the eddy loss rather than missing it.
 Resistance Resist(const WindingInput& w, const Spectrum& current, const WireSize& wire, int strands,
                   double breadthM, double skinDepthM, double temperatureC, AcCache* cache = nullptr,
                   Ceilings ceilings = {}) {
@@ -159,14 +149,11 @@ struct AcCaches {
 
 // A winding's AC factor at the temperature every estimate starts from, as `Resist` keeps it.
 AcCache AtStart(const PreparedWindings::StartFactor& start, double temperatureC) {
-  if (!start.known || start.temperatureC != temperatureC) return {};
-  return {true, start.wireM, start.strands, start.layers, start.factor};
+  return start.temperatureC == temperatureC ? start.factor : AcCache{};
 }
 
 void KeepStart(PreparedWindings::StartFactor& start, const AcCache& cache, double temperatureC) {
-  if (cache.valid) {
-    start = {true, temperatureC, cache.wireM, cache.strands, cache.layers, cache.factor};
-  }
+  if (cache.valid) start = {cache, temperatureC};
 }
 
 // The loss data a design's core loss comes from: the chosen source and the bias it is taken at.

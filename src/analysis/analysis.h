@@ -156,18 +156,25 @@ AnalysisResult Analyse(const DesignInput& design, const Material& material,
                        StrandAdvice strands = StrandAdvice::Give,
                        const AnalysisChoices& choices = {});
 
+// A winding's AC factor, kept over the rounds of the temperature loop, which move the skin depth
+// only a little; the loop's last round takes it afresh.
+struct AcCache {
+  bool valid = false;
+  double wireM = 0;
+  int strands = 0;
+  int layers = 0;
+  double factor = 1;
+};
+
 // What a design's windings carry, found once per design and kept for every analysis of it (every
 // material, every core temperature): the harmonics of both windings' currents, their wires, and
 // the AC factors at the ambient the temperature estimate starts from, once an analysis has taken
 // them.
 struct PreparedWindings {
+  // A winding's AC factor at the temperature it was taken at; not valid until taken.
   struct StartFactor {
-    bool known = false;
+    AcCache factor;
     double temperatureC = 0;
-    double wireM = 0;
-    int strands = 0;
-    int layers = 0;
-    double factor = 1;
   };
   HarmonicSeries primary;
   HarmonicSeries secondary;
