@@ -11,6 +11,7 @@
 #include "converter_modes.h"
 #include "core_design.h"
 #include "core_loss.h"
+#include "curve_loss.h"
 #include "parse_number.h"
 #include "remanence.h"
 
@@ -224,6 +225,8 @@ class MaterialSearch {
   // The search compares losses only: the strand suggestions are left out here and taken for
   // the best turns at the end (Result), with the same figures.
   Outcome Try(int turns) {
+    // The floors and the analysis read the loss curves at this flux, at many temperatures.
+    const CurveReadingsKept readings;
     if (prune_ && best_.result && CoreLossFloorW(turns, request_.ambientC) >= Least()) {
       return Outcome::NotBetter;
     }

@@ -7,6 +7,7 @@
 
 #include "checked_integer.h"
 #include "copper.h"
+#include "curve_loss.h"
 #include "design_limits.h"
 #include "thermal.h"
 #include "winding_current.h"
@@ -290,6 +291,8 @@ AnalysisResult Analyse(const DesignInput& d, PreparedWindings& currents, const M
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                        double ambientC, std::optional<double> coreTemperatureC,
                        StrandAdvice strands, const AnalysisChoices& choices) {
+  // The rounds of the temperature estimate read the loss curves at one frequency and flux.
+  const CurveReadingsKept readings;
   AnalysisResult r;
   r.material = material.name;
   const LossSource* source = ChooseLossSource(material, choices.lossData);
