@@ -11,6 +11,7 @@
 #include "converter_modes.h"
 #include "core_design.h"
 #include "core_loss.h"
+#include "curve_loss.h"
 #include "parse_number.h"
 #include "remanence.h"
 
@@ -224,6 +225,8 @@ class MaterialSearch {
   // The search compares losses only: the strand suggestions are left out here and taken for
   // the best turns at the end (Result), with the same figures.
   Outcome Try(int turns) {
+    // The floors and the analysis read the loss curves at this flux, at many temperatures.
+    const CurveReadingsKept readings;
     if (prune_ && best_.result && CoreLossFloorW(turns, request_.ambientC) >= Least()) {
       return Outcome::NotBetter;
     }
@@ -241,9 +244,8 @@ class MaterialSearch {
     const Outcome outcome = Note(Judge(r, request_.limits, remanence_.allowanceT));
     if (outcome == Outcome::OverLimit &&
         OverByHeatOrLoss(r, request_.limits, remanence_.allowanceT) &&
-        (!nearest_ || r.totalLossW < nearestLossW_)) {
-      nearest_ = turns;
-      nearestLossW_ = r.totalLossW;
+        (!nearest_ || r.totalLossW < nearest_->result.totalLossW)) {
+      nearest_ = Nearest{turns, r};
     }
     if (outcome != Outcome::Accepted) return outcome;
     if (!best_.result || r.totalLossW < best_.result->totalLossW) {
@@ -366,10 +368,10 @@ class MaterialSearch {
   Best Result() const {
     if (!best_.result) return {};
     const auto& design = designs_.At(best_.turns);
-    Best plain{best_.turns,
-               Analyse(*design, designs_.WindingsAt(best_.turns, wires_), material_, core_, wires_,
-                       request_.ambientC, std::nullopt, StrandAdvice::Give, request_.choices),
-               designs_.FieldsAt(best_.turns)};
+    // The search's own figures with the suggestions added: the same as analysing it again
+    // with them.
+    Best plain{best_.turns, best_.result, designs_.FieldsAt(best_.turns)};
+    AddStrandSuggestions(*design, designs_.WindingsAt(best_.turns, wires_), wires_, *plain.result);
     const auto suggested = [](const WindingFigures& w, int own) {
       return w.strands ? w.strands->strands : own;
     };
@@ -393,10 +395,9 @@ class MaterialSearch {
   // design's; a winding of those strands loses less and may come within the limits.
   std::optional<std::pair<int, int>> StrandsToRetry() const {
     if (best_.result || !nearest_) return std::nullopt;
-    const auto& design = designs_.At(*nearest_);
-    const AnalysisResult r =
-        Analyse(*design, designs_.WindingsAt(*nearest_, wires_), material_, core_, wires_,
-                request_.ambientC, std::nullopt, StrandAdvice::Give, request_.choices);
+    const auto& design = designs_.At(nearest_->turns);
+    AnalysisResult r = nearest_->result;
+    AddStrandSuggestions(*design, designs_.WindingsAt(nearest_->turns, wires_), wires_, r);
     const int primary = r.primary.strands ? r.primary.strands->strands : design->primary.strands;
     const int secondary =
         r.secondary.strands ? r.secondary.strands->strands : design->secondary.strands;
@@ -420,8 +421,11 @@ class MaterialSearch {
   FluxSpan dataSpan_;
   Best best_;
   TallyStage furthest_ = TallyStage::NoFit;
-  std::optional<int> nearest_;  // over the rise or loss limit only, at the least loss
-  double nearestLossW_ = 0;
+  struct Nearest {
+    int turns = 0;
+    AnalysisResult result;  // without the strand suggestions
+  };
+  std::optional<Nearest> nearest_;  // over the rise or loss limit only, at the least loss
 };
 
 // The order the grid's points are tried in: first a coarse pass over the whole range, every

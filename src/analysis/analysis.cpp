@@ -7,6 +7,7 @@
 
 #include "checked_integer.h"
 #include "copper.h"
+#include "curve_loss.h"
 #include "design_limits.h"
 #include "thermal.h"
 #include "winding_current.h"
@@ -277,6 +278,8 @@ AnalysisResult Analyse(const DesignInput& d, PreparedWindings& currents, const M
                        const std::optional<CoreInput>& core, const std::vector<WireSize>& wires,
                        double ambientC, std::optional<double> coreTemperatureC,
                        StrandAdvice strands, const AnalysisChoices& choices) {
+  // The rounds of the temperature estimate read the loss curves at one frequency and flux.
+  const CurveReadingsKept readings;
   AnalysisResult r;
   r.material = material.name;
   const LossSource* source = ChooseLossSource(material, choices.lossData);
@@ -303,17 +306,8 @@ AnalysisResult Analyse(const DesignInput& d, PreparedWindings& currents, const M
   } else {
     temperature = SettleTemperature(d, loss, currents, ambientC, r);
   }
-  // Strands are a suggestion beside the figures: sought once, at the temperature reached.
-  const auto suggest = [&](const WindingInput& w, const Spectrum& current, WindingFigures& f) {
-    const WireSize wire = f.wire ? f.wire->wire : WireSize{"", f.diameterM, 0, 0};
-    f.strands =
-        SuggestStrands(w, current, wire, f, wires, d.windingBreadthM, r.skinDepthM, temperature);
-  };
-  if (strands == StrandAdvice::Give) {
-    suggest(d.primary, currents.primary, r.primary);
-    suggest(d.secondary, currents.secondary, r.secondary);
-  }
   r.coreTemperatureC = temperature;
+  if (strands == StrandAdvice::Give) AddStrandSuggestions(d, currents, wires, r);
   r.temperatureRiseK = r.thermalResistanceKW * r.totalLossW;
   r.temperatureLowerBound = !r.lossModel.Known() && !r.fixedTemperature;
   // After a runaway the temperature is not known, without loss data only its lower bound: Bsat,
@@ -332,6 +326,18 @@ AnalysisResult Analyse(const DesignInput& d, PreparedWindings& currents, const M
   }
   r.verdict = Judge(d, r);
   return r;
+}
+
+void AddStrandSuggestions(const DesignInput& d, const PreparedWindings& windings,
+                          const std::vector<WireSize>& wires, AnalysisResult& r) {
+  // Strands are a suggestion beside the figures: sought once, at the temperature reached.
+  const auto suggest = [&](const WindingInput& w, const Spectrum& current, WindingFigures& f) {
+    const WireSize wire = f.wire ? f.wire->wire : WireSize{"", f.diameterM, 0, 0};
+    f.strands = SuggestStrands(w, current, wire, f, wires, d.windingBreadthM, r.skinDepthM,
+                               r.coreTemperatureC);
+  };
+  suggest(d.primary, windings.primary, r.primary);
+  suggest(d.secondary, windings.secondary, r.secondary);
 }
 
 double ReachedCoreTemperatureC(const AnalysisResult& r) {

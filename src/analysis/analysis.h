@@ -195,6 +195,12 @@ AnalysisResult Analyse(const DesignInput& design, PreparedWindings& windings,
                        StrandAdvice strands = StrandAdvice::Give,
                        const AnalysisChoices& choices = {});
 
+// The strand suggestions added to a result that Analyse gave for `design` with
+// StrandAdvice::Skip from these windings and wires: the result is then the one it gives with
+// StrandAdvice::Give.
+void AddStrandSuggestions(const DesignInput& design, const PreparedWindings& windings,
+                          const std::vector<WireSize>& wires, AnalysisResult& result);
+
 // No more than the copper loss Analyse finds for a design at any core temperature from
 // `coolestC` (AtLeastW) to `hottestC`, from its prepared windings: each winding's RMS current
 // squared times the DC resistance of its wire at `coolestC` (the resistance grows with the

@@ -83,6 +83,44 @@ double AtTemperature(const LossCurvesAt& t, double lnF, double lnB, bool& inRang
   return Lerp(OnCurve(curves[k.lo], lnB, inRange), OnCurve(curves[k.lo + 1], lnB, inRange), k.w);
 }
 
+// The readings AtTemperature gave while a CurveReadingsKept lives, per point of the data read
+// (frequency and flux): at each temperature of the data, its value and whether the point lay
+// within those curves.
+struct Reading {
+  bool known = false;
+  bool inside = false;
+  double lnLoss = 0;
+};
+struct ReadPoint {
+  const LossCurvesAt* data;
+  double lnF;
+  double lnB;
+  std::vector<Reading> atTemperature;
+};
+thread_local int keptScopes = 0;
+thread_local std::vector<ReadPoint> kept;
+
+// AtTemperature at the `index`th temperature of `data` (of `size`), read again where kept.
+double KeptAtTemperature(const LossCurvesAt* data, std::size_t size, std::size_t index, double lnF,
+                         double lnB, bool& inRange) {
+  if (keptScopes == 0) return AtTemperature(data[index], lnF, lnB, inRange);
+  auto point = std::find_if(kept.begin(), kept.end(), [&](const ReadPoint& p) {
+    return p.data == data && p.lnF == lnF && p.lnB == lnB;
+  });
+  if (point == kept.end()) {
+    kept.push_back({data, lnF, lnB, std::vector<Reading>(size)});
+    point = kept.end() - 1;
+  }
+  Reading& r = point->atTemperature[index];
+  if (!r.known) {
+    r.inside = true;
+    r.lnLoss = AtTemperature(data[index], lnF, lnB, r.inside);
+    r.known = true;
+  }
+  inRange = inRange && r.inside;
+  return r.lnLoss;
+}
+
 // ln Pv at (ln f, ln B̂) and T; temperatures outside the data are taken at the nearest one
 // and moved by the Steinmetz temperature shape.
 double LnLoss(const std::vector<LossCurvesAt>& data, const std::vector<SteinmetzRange>& steinmetz,
@@ -90,11 +128,12 @@ double LnLoss(const std::vector<LossCurvesAt>& data, const std::vector<Steinmetz
   const Bracket k = Locate(data.size(), t, [&](std::size_t i) { return data[i].temperatureC; });
   inRange = inRange && k.inside;
   if (k.inside && data.size() > 1) {
-    return Lerp(AtTemperature(data[k.lo], lnF, lnB, inRange),
-                AtTemperature(data[k.lo + 1], lnF, lnB, inRange), k.w);
+    return Lerp(KeptAtTemperature(data.data(), data.size(), k.lo, lnF, lnB, inRange),
+                KeptAtTemperature(data.data(), data.size(), k.lo + 1, lnF, lnB, inRange), k.w);
   }
-  const LossCurvesAt& nearest = t <= data.front().temperatureC ? data.front() : data.back();
-  const double base = AtTemperature(nearest, lnF, lnB, inRange);
+  const std::size_t nearestIndex = t <= data.front().temperatureC ? 0 : data.size() - 1;
+  const LossCurvesAt& nearest = data[nearestIndex];
+  const double base = KeptAtTemperature(data.data(), data.size(), nearestIndex, lnF, lnB, inRange);
   const double f = std::exp(lnF);
   const double there = SteinmetzTemperatureFactor(steinmetz, f, nearest.temperatureC);
   const double here = SteinmetzTemperatureFactor(steinmetz, f, t);
@@ -141,4 +180,12 @@ SineLoss SineLossAtCurvesOf(const LossCurvesAt& at, double frequencyHz, double p
     return AtTemperature(at, lnF + df, lnB + db, ignored);
   });
   return out;
+}
+
+CurveReadingsKept::CurveReadingsKept() {
+  ++keptScopes;
+}
+
+CurveReadingsKept::~CurveReadingsKept() {
+  if (--keptScopes == 0) kept.clear();
 }

@@ -37,3 +37,15 @@ SineLoss SineLossFromCurves(const std::vector<LossCurvesAt>& curves,
 // either side of that temperature as it draws near, wherever the point lies within the
 // curves. `inRange` tells the frequency and flux only.
 SineLoss SineLossAtCurvesOf(const LossCurvesAt& at, double frequencyHz, double peakT);
+
+// While one of these lives on a thread, the loss at each temperature of the curves is kept
+// for the frequency and flux it was read at, and read again from there: a temperature
+// estimate asks for the same frequency and flux at many core temperatures. The curves read
+// meanwhile on the thread must outlive it (their addresses tell them apart). Scopes nest.
+class CurveReadingsKept {
+ public:
+  CurveReadingsKept();
+  ~CurveReadingsKept();
+  CurveReadingsKept(const CurveReadingsKept&) = delete;
+  CurveReadingsKept& operator=(const CurveReadingsKept&) = delete;
+};

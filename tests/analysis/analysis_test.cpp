@@ -418,6 +418,38 @@ TEST(Analysis, PreparedWindingsGiveTheFiguresOfAFreshAnalysis) {
   }
 }
 
+// The strand suggestions added to an analysis without them give what an analysis with them
+// gives: the same strands and wire for each winding, at a settled and at a given temperature.
+TEST(Analysis, StrandSuggestionsAddedLaterAreThoseOfAnAnalysisWithThem) {
+  const Material n87 = N87();
+  const auto wires = Wires();
+  const auto same = [](const WindingFigures& a, const WindingFigures& b) {
+    if (a.strands.has_value() != b.strands.has_value()) return false;
+    return !a.strands || (a.strands->strands == b.strands->strands &&
+                          a.strands->wire.nominalM == b.strands->wire.nominalM &&
+                          a.strands->racOhm == b.strands->racOhm);
+  };
+  int suggested = 0;
+  for (const auto& [mode, fields] :
+       {std::pair{std::uint8_t{1}, kForwardFields}, std::pair{std::uint8_t{3}, kFlybackFields},
+        std::pair{std::uint8_t{21}, kTappedFields}}) {
+    const DesignInput design = Design(mode, fields);
+    for (const std::optional<double> coreC : {std::optional<double>{}, std::optional{90.0}}) {
+      SCOPED_TRACE(testing::Message() << "mode " << int{mode} << (coreC ? " at 90 °C" : ""));
+      PreparedWindings windings = PrepareWindings(design, wires);
+      AnalysisResult later =
+          Analyse(design, windings, n87, std::nullopt, wires, 25, coreC, StrandAdvice::Skip);
+      AddStrandSuggestions(design, windings, wires, later);
+      const AnalysisResult given =
+          Analyse(design, n87, std::nullopt, wires, 25, coreC, StrandAdvice::Give);
+      EXPECT_TRUE(same(later.primary, given.primary));
+      EXPECT_TRUE(same(later.secondary, given.secondary));
+      suggested += given.primary.strands.has_value() + given.secondary.strands.has_value();
+    }
+  }
+  EXPECT_GT(suggested, 0);  // the comparison saw some suggestions
+}
+
 namespace {
 
 // The closer floor of the prepared windings: under the copper loss at every core temperature

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "catalogue_resource.h"
 #include "core_loss.h"
@@ -163,6 +165,55 @@ TEST(LossData, FarOutsideTheCurvesStillALoss) {
       EXPECT_GT(model.ki, 0);
     }
   }
+}
+
+// Readings kept over a scope give what reading afresh gives, to the bit, inside and outside
+// the data: two materials' curves and several points read in turn at temperatures below,
+// between and above the curves' (a reading kept for one material, point or temperature must
+// not answer for another), in a nested scope and again after the scopes end.
+TEST(LossData, KeptReadingsAreTheCurvesOwn) {
+  struct Point {
+    double frequencyHz, peakT;
+  };
+  const Point points[] = {{100e3, 0.1}, {100e3, 0.1001}, {300e3, 0.05}, {20e3, 0.3}};
+  const double temperatures[] = {-20, 25, 61.5, 100, 140};
+  const Material* materials[] = {BuiltInCatalogue().FindMaterial("N87"),
+                                 BuiltInCatalogue().FindMaterial("3C90")};
+  const auto sweep = [&] {
+    std::vector<SineLoss> out;
+    for (const double t : temperatures) {
+      for (const Point& p : points) {
+        for (const Material* m : materials) {
+          out.push_back(SineLossFromCurves(m->lossCurves, m->steinmetz, p.frequencyHz, p.peakT, t));
+        }
+      }
+    }
+    return out;
+  };
+  const std::vector<SineLoss> fresh = sweep();
+  const auto expectSame = [&](const std::vector<SineLoss>& read, const char* how) {
+    ASSERT_EQ(read.size(), fresh.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      EXPECT_EQ(read[i].lnLossWm3, fresh[i].lnLossWm3) << how << " #" << i;
+      EXPECT_EQ(read[i].alpha, fresh[i].alpha) << how << " #" << i;
+      EXPECT_EQ(read[i].beta, fresh[i].beta) << how << " #" << i;
+      EXPECT_EQ(read[i].inRange, fresh[i].inRange) << how << " #" << i;
+    }
+  };
+  {
+    const CurveReadingsKept outer;
+    expectSame(sweep(), "kept");
+    {
+      const CurveReadingsKept inner;
+      expectSame(sweep(), "nested");
+    }
+    expectSame(sweep(), "after the nested scope");
+  }
+  expectSame(sweep(), "after the scopes");
+  const auto inRange =
+      std::count_if(fresh.begin(), fresh.end(), [](const SineLoss& s) { return s.inRange; });
+  EXPECT_GT(inRange, 0);  // both kinds of point were read
+  EXPECT_LT(static_cast<std::size_t>(inRange), fresh.size());
 }
 
 // What the adviser prunes by, against the loss itself taken every quarter kelvin: the floor

@@ -1,6 +1,7 @@
 #include "igse.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -21,6 +22,19 @@ double IgseLossDensity(double ki, double alpha, double beta, const FluxWaveform&
 }
 
 double IgseKiFromSteinmetz(double k, double alpha, double beta) {
-  return k / (std::pow(2 * std::numbers::pi, alpha) * std::pow(2.0, beta - alpha) *
-              MeanPowerOfCosine(alpha));
+  // What divides k depends on the exponents alone, which a material's data keep over many
+  // calls in a row (the rounds of a temperature estimate, the turns of a search): the last
+  // one is kept, per thread.
+  struct Divisor {
+    double alpha = std::numeric_limits<double>::quiet_NaN();
+    double beta = std::numeric_limits<double>::quiet_NaN();
+    double value = 0;
+  };
+  thread_local Divisor last;
+  if (!(last.alpha == alpha && last.beta == beta)) {
+    last = {alpha, beta,
+            std::pow(2 * std::numbers::pi, alpha) * std::pow(2.0, beta - alpha) *
+                MeanPowerOfCosine(alpha)};
+  }
+  return k / last.value;
 }
