@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -17,15 +16,25 @@
 
 namespace {
 
+// Lower-case words of letters and digits joined by single underscores, a letter first.
+bool SnakeCase(std::string_view name) {
+  if (name.empty() || name.front() < 'a' || name.front() > 'z' || name.back() == '_') return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!word && !(c == '_' && name[i - 1] != '_')) return false;
+  }
+  return true;
+}
+
 TEST(FigureNames, EveryNumberOfEveryLineIsNamedInOneStyle) {
-  const std::regex style("[a-z][a-z0-9]*(_[a-z0-9]+)*");
   std::map<std::string_view, int> uses;
   for (std::size_t i = 0; i < kReportTextCount; ++i) {
     const auto text = static_cast<ReportText>(i);
     const std::vector<std::string_view> names = FigureNames(text);
     EXPECT_EQ(names.size(), FigureUnitsOf(text).size()) << "line text " << i;
     for (std::string_view name : names) {
-      EXPECT_TRUE(std::regex_match(std::string(name), style)) << name;
+      EXPECT_TRUE(SnakeCase(name)) << name;
       ++uses[name];
     }
   }
